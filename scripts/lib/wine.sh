@@ -1,0 +1,53 @@
+# Sourced by the scripts that run Windows programs.
+
+# Makes the prefix in the given folder the one that `wine` uses, and creates it the first time.
+use_prefix() {
+    export WINEPREFIX=$1
+    export WINEDEBUG=${WINEDEBUG:--all}
+    export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+    [[ -f $WINEPREFIX/.ready ]] && return
+
+    echo "Creating the Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    in_german wineboot -i 2>/dev/null
+    # Debian's Wine misses its own fonts otherwise.
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    "${2:-true}"
+    wineserver -k || true
+    wineserver -w
+    touch "$WINEPREFIX/.ready"
+}
+
+# Wine takes its language from LC_ALL, whether or not the system has that locale.
+in_german() {
+    env LC_ALL=de_DE.UTF-8 "$@" 2> >(grep -v -e 'setlocale: LC_ALL' -e 'wine32' -e 'multiarch' -e 'apt-get' >&2)
+}
+
+# Without a window manager, Wine would wait seconds for one at every window.
+set_unmanaged() {
+    in_german wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+}
+
+# Gives the rest of the script a display and a prefix that nobody else uses, and ends both on exit.
+use_private_desktop() {
+    local display
+    exec {display}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
+    xvfb_pid=$!
+    export WINEPREFIX=$1
+    trap end_private_desktop EXIT
+    read -r -u "$display" DISPLAY || die "Xvfb did not start."
+    export DISPLAY=:$DISPLAY
+    unset WAYLAND_DISPLAY
+
+    use_prefix "$1" set_unmanaged
+    wineserver -p
+    # Wine's services inherit the output of the first program, and CTest would wait for them to close it.
+    in_german wineboot >/dev/null 2>&1
+}
+
+end_private_desktop() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+}
