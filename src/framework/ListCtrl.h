@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/ImageList.h"
+#include "framework/Wnd.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+/// A list view in report mode. Its notifications come in their 8-bit form.
+class CListCtrl : public CWnd {
+public:
+    static constexpr int kNoRow = -1;
+
+    struct Column {
+        std::string heading;
+        int width; ///< in pixels
+    };
+
+    struct Row {
+        std::vector<std::string> cells; ///< at least one
+        int image = 0;
+        int stateImage = 0; ///< counted from 1; 0 is none
+        LPARAM data = 0;
+    };
+
+    CListCtrl() = default;
+
+    /// Left-aligned.
+    void InsertColumns(std::initializer_list<Column> columns);
+    /// In pixels, or LVSCW_AUTOSIZE or LVSCW_AUTOSIZE_USEHEADER.
+    void SetColumnWidth(int column, int width);
+    void SetExtendedStyle(DWORD style);
+    /// `kind` is LVSIL_SMALL or LVSIL_STATE.
+    void SetImageList(const CImageList& images, int kind);
+
+    /// At the end, or where its label belongs if the list sorts itself. Returns the row's index.
+    int AddRow(const Row& row);
+    void DeleteAllItems();
+
+    [[nodiscard]] int GetItemCount() const;
+    [[nodiscard]] std::string GetItemText(int row, int column) const;
+    [[nodiscard]] LPARAM GetItemData(int row) const;
+
+    /// The first selected row, or kNoRow.
+    [[nodiscard]] int GetSelectedRow() const;
+    void SelectRow(int row);
+    void EnsureVisible(int row);
+
+    /// `compare` is given the data of two rows, and `context`. It is called by Windows.
+    void SortItems(int(CALLBACK* compare)(LPARAM, LPARAM, LPARAM) noexcept, LPARAM context);
+
+protected:
+    void OnAttach() override;
+};

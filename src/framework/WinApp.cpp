@@ -1,0 +1,58 @@
+#include "framework/WinApp.h"
+
+#include "framework/Resources.h"
+#include "framework/TopLevelWnd.h"
+
+namespace {
+
+const CWinApp* currentApp = nullptr;
+
+} // namespace
+
+CWinApp::CWinApp() noexcept
+{
+    currentApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    currentApp = nullptr;
+}
+
+HWND AfxGetMainWnd() noexcept
+{
+    HWND innermost = CTopLevelWnd::Innermost();
+    return innermost ? innermost : GetActiveWindow();
+}
+
+HWND GetSafeOwner(HWND parent) noexcept
+{
+    if (parent)
+        return GetAncestor(parent, GA_ROOT);
+
+    // A timer may speak up while a message box is open; that box is then the window in front.
+    HWND main = AfxGetMainWnd();
+    return main && !IsWindowEnabled(main) ? GetLastActivePopup(main) : main;
+}
+
+int AfxMessageBox(const std::string& text, UINT style, HWND parent)
+{
+    return MessageBoxA(GetSafeOwner(parent), text.c_str(), currentApp ? currentApp->GetAppName().c_str() : "",
+                       style);
+}
+
+int AfxMessageBox(UINT stringId, UINT style, HWND parent)
+{
+    return AfxMessageBox(LoadText(stringId), style, parent);
+}
+
+bool Confirm(const std::string& text, UINT style, HWND parent)
+{
+    const int answer = AfxMessageBox(text, style, parent);
+    return answer == IDYES || answer == IDOK;
+}
+
+bool Confirm(UINT stringId, UINT style, HWND parent)
+{
+    return Confirm(LoadText(stringId), style, parent);
+}
