@@ -1,0 +1,201 @@
+#include "admin/HBCIContactsDlg.h"
+
+#include "components/Banking.h"
+#include "customization/Help.h"
+#include "framework/Resources.h"
+#include "framework/WinApp.h"
+#include "res/ids/Admin.h"
+#include "res/ids/Pictures.h"
+#include "res/ids/Strings.h"
+#include "support/ErrorBox.h"
+#include "wizards/newcontact/NewWizard.h"
+
+namespace {
+
+using List = CContactsListCtrl;
+
+constexpr UINT_PTR kNoticeTimer = 1;
+constexpr UINT kNoticeDelayMs = 1000;
+
+// The bitmap has the image of each kind of medium at the number of that kind, and the warning in a gap.
+constexpr int kImageWidth = 16;
+constexpr COLORREF kImageMask = RGB(255, 0, 0);
+constexpr int kWarningStateImage = 3;
+
+/// For the steps that fail only when the banking component itself is broken.
+void BlameInstallationOnError(auto&& step)
+{
+    if (!IgnoreComErrors(step))
+        AfxMessageBox(IDS_COMPONENTS_MISSING, MB_ICONERROR);
+}
+
+/// A name that differs from a contact's in case alone is free.
+bool IsNameTaken(const std::string& name)
+{
+    const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
+    const int index = contacts.IndexOfName(name);
+    return index >= 0 && contacts.GetItem(index).GetProperty(prop::kContact) == name;
+}
+
+} // namespace
+
+const MessageMap& CHBCIContactsDlg::GetMessageMap() const
+{
+    using Self = CHBCIContactsDlg;
+    static const MessageMap map{
+        on::Click(IDC_CONTACTS_NEW, &Self::OnNew),
+        on::Click(IDC_CONTACTS_REMOVE, &Self::OnRemove),
+        on::Notify(IDC_CONTACTS_LIST, NM_CLICK, &Self::UpdateButtonsForSelection),
+        on::Notify(IDC_CONTACTS_LIST, LVN_COLUMNCLICK, &Self::OnColumnClick),
+        on::Notify(IDC_CONTACTS_LIST, LVN_ENDLABELEDITA, &Self::OnEndLabelEdit),
+        on::Message(WM_TIMER, &Self::OnTimer),
+        on::Message(WM_DESTROY, &Self::OnDestroy),
+    };
+    return map;
+}
+
+CHBCIContactsDlg::CHBCIContactsDlg() : CPropertyPage(IDD_CONTACTS, HelpButton::Enabled) {}
+
+void CHBCIContactsDlg::OnInitDialog()
+{
+    list_.SubclassDlgItem(IDC_CONTACTS_LIST, *this);
+    list_.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    images_.Create(IDB_CONTACT_LIST, kImageWidth, kImageMask);
+    list_.SetImageList(images_, LVSIL_SMALL);
+    list_.SetImageList(images_, LVSIL_STATE);
+    list_.InsertColumns({
+        {LoadText(IDS_COLUMN_CONTACT), 224},
+        {LoadText(IDS_COLUMN_BANK_CODE), 60},
+        {LoadText(IDS_COLUMN_USER_ID), 147},
+    });
+
+    FillList();
+    SetTimer(kNoticeTimer, kNoticeDelayMs);
+}
+
+void CHBCIContactsDlg::OnHelp()
+{
+    OpenHelpTopic(topic::kContacts);
+}
+
+void CHBCIContactsDlg::OnNew()
+{
+    ReportComErrors([&] { (void)CNewWizard::RunNewContactWizard(Handle()); });
+    FillList();
+}
+
+void CHBCIContactsDlg::OnRemove()
+{
+    const int row = GetSelectedIndex();
+    if (row == List::kNoRow ||
+        !Confirm(IDS_CONFIRM_REMOVE_CONTACT, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2))
+        return;
+
+    ReportComErrors([&] {
+        qor::CreateBankingObject().RemoveContact(kCountryGermany,
+                                                 list_.GetItemText(row, List::kBankCodeColumn),
+                                                 list_.GetItemText(row, List::kUserIdColumn));
+    });
+    FillList();
+}
+
+void CHBCIContactsDlg::OnColumnClick(const NMLISTVIEW& click)
+{
+    list_.SortBy(click.iSubItem);
+}
+
+bool CHBCIContactsDlg::OnEndLabelEdit(const NMLVDISPINFOA& edit)
+{
+    // A contact without a name is not listed, so it could never be named again.
+    const std::string name = edit.item.pszText ? edit.item.pszText : "";
+    const int row = edit.item.iItem;
+    if (name.empty() || row == List::kNoRow)
+        return false;
+
+    bool renamed = false;
+    ReportComErrors([&] {
+        if (IsNameTaken(name)) {
+            AfxMessageBox(IDS_CONTACT_NAME_TAKEN, MB_ICONERROR);
+        } else if (const qor::Customer contact = GetContactAt(row)) {
+            contact.PutProperty(prop::kContact, name);
+            renamed = true;
+        }
+    });
+    return renamed;
+}
+
+void CHBCIContactsDlg::OnTimer()
+{
+    // Noted first: the timer goes on firing while the box is open.
+    if (needsSynchronisation_ && !std::exchange(noticeShown_, true))
+        AfxMessageBox(IDS_SYNCHRONISATION_NOTICE, MB_ICONEXCLAMATION);
+}
+
+void CHBCIContactsDlg::OnDestroy()
+{
+    KillTimer(kNoticeTimer);
+}
+
+void CHBCIContactsDlg::FillList()
+{
+    needsSynchronisation_ = false;
+    list_.DeleteAllItems();
+    BlameInstallationOnError([&] {
+        const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
+        for (int index = 0, count = contacts.GetCount(); index < count; ++index)
+            AddContact(contacts.GetItem(index), index);
+        UpdateButtons(List::kNoRow);
+    });
+}
+
+void CHBCIContactsDlg::AddContact(const qor::Customer& contact, int index)
+{
+    const std::string name = contact.GetProperty(prop::kContact);
+    if (name.empty())
+        return;
+
+    List::Row row{.cells = {name, contact.GetBankCode(), contact.GetUserID()},
+                  .image = static_cast<int>(contact.GetMediaType()),
+                  .data = index};
+    if (contact.IsSet(prop::kNeedSynchronisation)) {
+        row.stateImage = kWarningStateImage;
+        needsSynchronisation_ = true;
+    }
+    list_.AddRow(row);
+}
+
+void CHBCIContactsDlg::UpdateButtons(int row)
+{
+    const bool selected = row != List::kNoRow;
+    EnableDlgItems({IDC_CONTACTS_REMOVE, IDC_CONTACTS_EDIT, IDC_CONTACTS_SYNCHRONISE, IDC_CONTACTS_LOCK,
+                    IDC_CONTACTS_MORE_ACTIONS},
+                   selected);
+
+    bool canChangePin = false;
+    if (selected)
+        BlameInstallationOnError([&] { canChangePin = GetContactAt(row).IsSet(prop::kCanChangePassphrase); });
+    EnableDlgItem(IDC_CONTACTS_CHANGE_PIN, canChangePin);
+}
+
+void CHBCIContactsDlg::UpdateButtonsForSelection()
+{
+    UpdateButtons(GetSelectedIndex());
+}
+
+qor::Customer CHBCIContactsDlg::GetContactAt(int row) const
+{
+    qor::Customer contact;
+    ReportComErrors([&] {
+        const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
+        contact =
+            contacts.GetItem(contacts.IndexOf(kCountryGermany, list_.GetItemText(row, List::kBankCodeColumn),
+                                              list_.GetItemText(row, List::kUserIdColumn)));
+    });
+    return contact;
+}
+
+qor::Customer CHBCIContactsDlg::GetSelectedContact() const
+{
+    const int row = GetSelectedIndex();
+    return row == List::kNoRow ? qor::Customer() : GetContactAt(row);
+}

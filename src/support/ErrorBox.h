@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/ComError.h"
+
+/// Tells the user of a failed component call. The box has no owner, and so disables no window.
+void ShowComError(const _com_error& error) noexcept;
+
+/// Runs one operation of the user's. A failed component call ends it there, with nothing rolled back, and
+/// is shown once. True when the operation ran to its end.
+template <class Operation>
+bool ReportComErrors(Operation&& operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const _com_error& error) {
+        ShowComError(error);
+        return false;
+    }
+}

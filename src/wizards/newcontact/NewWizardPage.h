@@ -1,0 +1,23 @@
+#pragma once
+
+#include "wizards/WizPage.h"
+#include "wizards/newcontact/WizardState.h"
+
+class CNewWizard;
+
+/// A page of the new-contact wizard. Back returns to the page that the user came from.
+class CNewWizardPage : public CWizPage {
+protected:
+    CNewWizardPage(CNewWizard& wizard, PageId templateId, std::string_view helpTopic,
+                   HelpButton help = HelpButton::Enabled);
+
+    PageId OnWizardBack() override;
+
+    /// Moves on, and notes this page for the way back.
+    [[nodiscard]] PageId AdvanceTo(PageId next);
+
+    [[nodiscard]] const qor::Security& Medium() const noexcept { return state_.SecurityMedium; }
+
+    CNewWizard& wizard_;
+    WizardState& state_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "components/Communications.h"
+#include "components/Contact.h"
+#include "framework/PropertyPage.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+
+/// What the pages of the new-contact wizard have gathered so far.
+struct WizardState {
+    /// The pages that were left with Next, for Back to return to.
+    std::deque<PageId> PageHistory;
+
+    std::string Contact; ///< its display name
+
+    // The security medium.
+    std::optional<MediaType> SecurityMediaType;
+    std::string SecurityProgID;
+    qor::Security SecurityMedium;
+    std::string Pin;
+    std::string SecurityMediaID; ///< where it is: a key file's path, or a card's slot
+    bool IsPinTan = false;
+
+    /// The key file that this run has made, if any. No other file is ever deleted.
+    std::string CreatedKeyFile;
+    /// That file is the chosen one.
+    bool KeyFileCreated = false;
+
+    // The bank and the user.
+    int CountryCode = kCountryGermany;
+    std::string BankName;
+    std::string BankCode;
+    std::string UserID;
+    std::string CustomerID;
+    std::string BankUserID;
+    HbciVersionCode HBCIVersion = 0;
+    std::string HKVVBVersion = "2";
+    std::string CommunicationsService;
+    std::string CommunicationsAddress;
+    std::string CommunicationsAddressSuffix;
+
+    // The keys.
+    KeyStatus UserSignatureKeyStatus = KeyStatus::Absent;
+    KeyStatus UserCipheringKeyStatus = KeyStatus::Absent;
+    bool ResetBankKeys = false; ///< the medium's were made for another bank
+    bool ResetUserKeys = false; ///< the medium's were made for another bank or user
+    bool UserKeysSent = false;
+    /// What the dialog that fetched the bank's keys said of them, under the names of kBankKeyProperties.
+    std::map<std::string_view, std::string> BankKeys;
+
+    // What the bank directory says.
+    std::string DirectoryBankName;
+    std::string DirectoryHbciAddress;
+    std::string DirectoryPinTanUrl;
+    HbciVersionCode DirectoryVersion = 0;
+    std::string CustomerIDName;
+    std::string UserIDName;
+    std::string USEBLZ;
+
+    qor::Customer NewContact;
+};
+
+inline constexpr std::string_view kBankKeyProperties[] = {
+    prop::kBankCipheringKey,
+    prop::kBankCipheringKeyNumber,
+    prop::kBankCipheringKeyVersion,
+    prop::kBankCipheringKeyCertificateType,
+    prop::kBankCipheringKeyCertificate,
+    prop::kBankSignatureKey,
+    prop::kBankSignatureKeyNumber,
+    prop::kBankSignatureKeyVersion,
+    prop::kBankSignatureKeyCertificateType,
+    prop::kBankSignatureKeyCertificate,
+};
