@@ -1,0 +1,48 @@
+#include "framework/ComError.h"
+#include "framework/Resources.h"
+#include "framework/WinApp.h"
+#include "tests/harness/Sandbox.h"
+#include "tests/harness/Watchdog.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace {
+
+class SandboxForEveryTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        ReportProgress();
+        sandbox_.emplace();
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override { sandbox_.reset(); }
+
+    std::optional<Sandbox> sandbox_;
+};
+
+/// The prefix is the tests' own, so the build's components can be registered in it for good.
+void RegisterPracticeComponents()
+{
+    if (HMODULE components = LoadLibraryA(BuiltFile("TVQOR.DLL").c_str()))
+        ThrowIfFailed(FindExport<HRESULT WINAPI()>(components, "DllRegisterServer")());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SandboxForEveryTest);
+
+    StartWatchdog();
+    WatchModule(ThisModule());
+    InitCommonControls();
+    ThrowIfFailed(OleInitialize(nullptr));
+    RegisterPracticeComponents();
+
+    CWinApp application;
+    application.SetAppName("Test");
+    return RUN_ALL_TESTS();
+}
