@@ -1,12 +1,69 @@
 #include "wizards/newcontact/NewWizard.h"
 
+#include "components/Banking.h"
+#include "framework/Files.h"
 #include "framework/Resources.h"
+#include "framework/WinApp.h"
 #include "res/ids/Strings.h"
 #include "wizards/newcontact/WizHBCIVersion.h"
+#include "wizards/newcontact/WizSelect.h"
+#include "wizards/newcontact/WizWelcome.h"
+
+namespace {
+
+void PutBankKeys(const qor::Customer& contact, const WizardState& state)
+{
+    for (const std::string_view name : kBankKeyProperties) {
+        const auto fetched = state.BankKeys.find(name);
+        contact.TryPutProperty(name, fetched == state.BankKeys.end() ? "" : fetched->second);
+    }
+}
+
+void FillContact(const qor::Customer& contact, const WizardState& state)
+{
+    const auto putIfKnown = [&](std::string_view name, const std::string& value) {
+        if (!value.empty())
+            contact.PutProperty(name, value);
+    };
+
+    if (state.SecurityMedium.GetProcedure().IsRdh3Or5())
+        PutBankKeys(contact, state);
+
+    contact.PutProperty(prop::kContact, state.Contact);
+    contact.PutProperty(prop::kSecurityProgID, state.SecurityProgID);
+    contact.PutProperty(prop::kSecurityMediaID, state.SecurityMediaID);
+    contact.PutProperty(prop::kSecurityMediaType,
+                        std::to_string(static_cast<int>(state.SecurityMediaType.value())));
+    contact.PutProperty(prop::kCustomerSystemStatus,
+                        state.SecurityMedium.GetProperty(prop::kCustomerSystemStatus));
+    contact.PutProperty(prop::kBankName, state.BankName);
+    contact.PutProperty(prop::kCustomerID, state.CustomerID);
+    contact.PutProperty(prop::kBankUserID, state.BankUserID);
+    putIfKnown(prop::kUSEBLZ, state.USEBLZ);
+    contact.PutProperty(prop::kHBCIVersion, Format("%03d", state.HBCIVersion));
+    contact.PutProperty(prop::kCommunicationsService, state.CommunicationsService);
+    contact.PutProperty(prop::kCommunicationsAddress, state.CommunicationsAddress);
+    contact.PutProperty(prop::kCommunicationsAddressSuffix, state.CommunicationsAddressSuffix);
+    putIfKnown(prop::kCustomerIDName, state.CustomerIDName);
+    putIfKnown(prop::kUserIDName, state.UserIDName);
+    if (state.HKVVBVersion != "2")
+        contact.PutProperty(prop::kHKVVBVersion, state.HKVVBVersion);
+}
+
+/// The chosen key file was made by this run, and the bank has not heard of its keys.
+bool HasUnfinishedKeyFile(const WizardState& state)
+{
+    return state.SecurityMediaType == MediaType::KeyFile && state.KeyFileCreated && !state.UserKeysSent &&
+           EqualsNoCase(state.SecurityMediaID, state.CreatedKeyFile) && FileExists(state.CreatedKeyFile);
+}
+
+} // namespace
 
 struct CNewWizard::Pages {
     CNewWizard& wizard;
 
+    CWizWelcome welcome{wizard};
+    CWizSelect select{wizard};
     CWizHBCIVersion hbciVersion{wizard};
 };
 
@@ -20,10 +77,19 @@ qor::Customer CNewWizard::RunNewContactWizard(HWND parent)
 CNewWizard::CNewWizard(HWND parent)
     : CPropertySheet(LoadText(IDS_NEW_WIZARD_CAPTION), parent, kWizardFlags), pages_(new Pages{*this})
 {
-    AddPage(pages_->hbciVersion);
+    // The order counts: a page that skips itself gives way to its neighbour.
+    AddPage(pages_->welcome);
+    AddPage(pages_->select);
+    AddGuardedPage(pages_->hbciVersion);
 }
 
 CNewWizard::~CNewWizard() = default;
+
+void CNewWizard::AddGuardedPage(CWizPage& page)
+{
+    page.SetCancelCallback([this](CPropertySheet&, CWizPage& cancelled) { return ConfirmCancel(cancelled); });
+    AddPage(page);
+}
 
 void CNewWizard::PushPage(PageId id)
 {
@@ -37,4 +103,35 @@ PageId CNewWizard::PopPage()
     const PageId id = state_.PageHistory.back();
     state_.PageHistory.pop_back();
     return id;
+}
+
+void CNewWizard::CreateContact()
+{
+    const qor::Banking banking = qor::CreateBankingObject();
+    qor::Customer contact = banking.CreateContact(state_.CountryCode, state_.BankCode, state_.UserID);
+    try {
+        FillContact(contact, state_);
+    } catch (...) {
+        // Half a contact is of no use, and would stand in the way of the next attempt.
+        contact.reset();
+        IgnoreComErrors([&] { banking.RemoveContact(state_.CountryCode, state_.BankCode, state_.UserID); });
+        throw;
+    }
+    state_.NewContact = contact;
+}
+
+bool CNewWizard::ConfirmCancel(CWizPage& page)
+{
+    if (HasUnfinishedKeyFile(state_)) {
+        if (!Confirm(IDS_CONFIRM_DISCARD_KEY_FILE, MB_YESNO | MB_ICONQUESTION))
+            return false;
+        // First, because the medium may hold the file open, or write it once more.
+        state_.SecurityMedium.reset();
+        DeleteFileA(state_.CreatedKeyFile.c_str());
+    }
+
+    state_.SecurityMediaID.clear();
+    page.SetCancelCallback(nullptr);
+    EndDialog(IDCANCEL);
+    return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/PropertySheet.h"
+#include "wizards/WizPage.h"
 #include "wizards/newcontact/WizardState.h"
 
 #include <memory>
@@ -20,8 +20,15 @@ public:
     /// kStay when there is no page to go back to.
     [[nodiscard]] PageId PopPage();
 
+    /// Turns what the pages have gathered into NewContact. When it throws, there is no new contact.
+    void CreateContact();
+
 private:
     struct Pages;
+
+    /// For a page on which Cancel may leave an unfinished key file behind.
+    void AddGuardedPage(CWizPage& page);
+    [[nodiscard]] bool ConfirmCancel(CWizPage& page);
 
     WizardState state_;
     std::unique_ptr<Pages> pages_;

@@ -1,0 +1,34 @@
+// The controls of the new-contact wizard's pages that every security procedure passes.
+#pragma once
+
+// IDD_WIZ_SELECT
+#define IDC_SELECT_KEY_FILE     1003
+#define IDC_SELECT_CHIP_CARD    1004
+#define IDC_SELECT_PIN_TAN      1005
+#define IDC_SELECT_PIN_TAN_HINT 1084
+
+// IDD_WIZ_BANK_ID
+#define IDC_BANK_ID_CODE 1001
+#define IDC_BANK_ID_NAME 1096
+
+// IDD_WIZ_USER_ID
+#define IDC_USER_ID_LABEL     1099
+#define IDC_USER_ID           1002
+#define IDC_CUSTOMER_ID_LABEL 1100
+#define IDC_CUSTOMER_ID       1006
+#define IDC_CUSTOMER_ID_HINT  1101
+
+// IDD_WIZ_IP_ADDRESS
+#define IDC_IP_ADDRESS        1009
+#define IDC_IP_ADDRESS_IMPORT 1017
+
+// IDD_WIZ_SAVE_CONTACT
+#define IDC_SAVE_CONTACT_NAME 1013
+
+// IDD_WIZ_SYNCHRONIZE
+#define IDC_SYNCHRONIZE_NOW   1071
+#define IDC_SYNCHRONIZE_LATER 1072
+
+// IDD_WIZ_FINISH
+#define IDC_FINISH_SYNCHRONIZE_HINT 1078
+#define IDC_FINISH_INI_LETTER_HINT  1079

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "wizards/newcontact/NewWizardPage.h"
+
+/// "Neuer Homebanking Kontakt: Sicherheitsverfahren"
+class CWizSelect : public CNewWizardPage {
+public:
+    explicit CWizSelect(CNewWizard& wizard);
+
+private:
+    [[nodiscard]] const MessageMap& GetMessageMap() const override;
+    void OnInitDialog() override;
+    bool OnSetActive() override;
+    PageId OnWizardNext() override;
+
+    void ShowPinTanChoice();
+    void UpdateButtons();
+    [[nodiscard]] PageId NextForPinTan();
+};
