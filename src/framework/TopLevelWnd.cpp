@@ -62,7 +62,7 @@ void CTopLevelWnd::Open(HWND owner)
 
     CenterOver(owner);
     ShowWindow(Handle(), SW_SHOWNORMAL);
-    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    UpdateWindow();
 }
 
 void CTopLevelWnd::DestroyWindow() noexcept

@@ -162,6 +162,12 @@ void CWnd::Invalidate(bool erase)
         InvalidateRect(window_, nullptr, erase);
 }
 
+void CWnd::UpdateWindow()
+{
+    if (window_)
+        RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void CWnd::SetTimer(UINT_PTR id, UINT milliseconds)
 {
     ::SetTimer(window_, id, milliseconds, nullptr);

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] RECT GetClientRect() const;
     [[nodiscard]] bool IsWindowVisible() const;
     void Invalidate(bool erase = true);
+    /// Paints at once what is due, in the controls too.
+    void UpdateWindow();
     void SetTimer(UINT_PTR id, UINT milliseconds);
     void KillTimer(UINT_PTR id);
 
