@@ -70,6 +70,13 @@ bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
+std::string_view TakeField(std::string_view& text, char separator)
+{
+    const std::string_view field = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(field.size() + 1, text.size()));
+    return field;
+}
+
 int CompareNoCase(std::string_view left, std::string_view right)
 {
     // An empty view may have no address, which Windows refuses.

@@ -21,6 +21,10 @@
 
 [[nodiscard]] bool Contains(std::string_view text, std::string_view part);
 
+/// Gives what comes before the first separator, and leaves in `text` what follows it. Without a
+/// separator it takes everything.
+[[nodiscard]] std::string_view TakeField(std::string_view& text, char separator);
+
 /// Negative, 0 or positive as the user's locale orders the two, ignoring case.
 [[nodiscard]] int CompareNoCase(std::string_view left, std::string_view right);
 [[nodiscard]] bool EqualsNoCase(std::string_view left, std::string_view right);
