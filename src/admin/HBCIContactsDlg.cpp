@@ -1,6 +1,7 @@
 #include "admin/HBCIContactsDlg.h"
 
 #include "components/Banking.h"
+#include "components/ContactNames.h"
 #include "customization/Help.h"
 #include "framework/Resources.h"
 #include "framework/WinApp.h"
@@ -27,14 +28,6 @@ void BlameInstallationOnError(auto&& step)
 {
     if (!IgnoreComErrors(step))
         AfxMessageBox(IDS_COMPONENTS_MISSING, MB_ICONERROR);
-}
-
-/// A name that differs from a contact's in case alone is free.
-bool IsNameTaken(const std::string& name)
-{
-    const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
-    const int index = contacts.IndexOfName(name);
-    return index >= 0 && contacts.GetItem(index).GetProperty(prop::kContact) == name;
 }
 
 } // namespace
