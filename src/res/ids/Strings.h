@@ -81,3 +81,4 @@
 #define IDS_ONLINE_DONE                     2056
 #define IDS_CONTACT_NAME_AMPERSAND          2059
 #define IDS_CUSTOMER_ID_HINT                2060
+#define IDS_PROXY_COLON                     2070

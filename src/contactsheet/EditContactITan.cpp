@@ -1,0 +1,42 @@
+#include "contactsheet/EditContactITan.h"
+
+#include "contactsheet/TanProcedures.h"
+#include "res/ids/ContactSheet.h"
+
+CEditContactITan::CEditContactITan(const qor::Contact& contact)
+    : CEditContactPage(IDD_EDIT_ITAN, topic::kEditContactITan, contact)
+{}
+
+void CEditContactITan::OnInitDialog()
+{
+    const std::string allowed = contact_.GetProperty(prop::kITANVerfahren);
+    const std::string preferred = contact_.GetProperty(prop::kSicherheitsfunktion);
+
+    UINT radio = IDC_ITAN_FIRST;
+    for (const auto& [code, name] : ListTanProcedures(allowed, contact_.GetBpd())) {
+        if (radio > IDC_ITAN_LAST)
+            break;
+        procedureCodes_.push_back(code);
+        SetDlgItemText(radio, name);
+        CheckDlgButton(radio, code == preferred);
+        ++radio;
+    }
+    for (; radio <= IDC_ITAN_LAST; ++radio)
+        ShowDlgItem(radio, false);
+}
+
+void CEditContactITan::OnOK()
+{
+    // Also when nothing was touched: a preference that the bank no longer allows is dropped.
+    contact_.PutProperty(prop::kSicherheitsfunktion, ChosenCode());
+}
+
+std::string CEditContactITan::ChosenCode() const
+{
+    UINT radio = IDC_ITAN_FIRST;
+    for (const std::string& code : procedureCodes_) {
+        if (IsDlgButtonChecked(radio++))
+            return code;
+    }
+    return "";
+}

@@ -1,0 +1,12 @@
+#include "contactsheet/EditContactPage.h"
+
+#include "customization/Help.h"
+
+CEditContactPage::CEditContactPage(PageId templateId, std::string_view helpTopic, qor::Contact contact)
+    : CPropertyPage(templateId), contact_(std::move(contact)), helpTopic_(helpTopic)
+{}
+
+void CEditContactPage::OnHelp()
+{
+    OpenHelpTopic(helpTopic_);
+}
