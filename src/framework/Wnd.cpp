@@ -246,6 +246,11 @@ void CWnd::CheckRadioButton(UINT first, UINT last, UINT id)
         CheckDlgButton(radio, radio == id);
 }
 
+void CWnd::FocusDlgItem(UINT id)
+{
+    Send(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(id)), TRUE);
+}
+
 void CWnd::LimitDlgItemText(UINT id, int characters)
 {
     SendMessageA(GetDlgItem(id), EM_LIMITTEXT, characters, 0);

@@ -54,6 +54,8 @@ public:
     void CheckDlgButton(UINT id, bool check);
     /// Checks `id` and clears the others from `first` to `last`; an id outside the range clears all.
     void CheckRadioButton(UINT first, UINT last, UINT id);
+    /// As the Tab key would: an edit's text is selected, and the default button follows.
+    void FocusDlgItem(UINT id);
     void LimitDlgItemText(UINT id, int characters);
     void SetDlgItemDigitsOnly(UINT id, bool digitsOnly);
     /// `stockFont` is DEFAULT_GUI_FONT or the like.
