@@ -48,6 +48,8 @@ public:
     void AddLine(UINT stringId, Icon icon = Icon::Information);
     /// Logs the bank's messages. False when there is an error among them.
     bool ShowResult(const qor::Response& response);
+    /// Runs a step, with a component's error as a line of the log and the result false.
+    bool LogComErrors(const std::function<bool()>& step);
 
 private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
@@ -62,8 +64,6 @@ private:
 
     [[nodiscard]] bool OpenWithRetry(DialogKind kind, std::string_view name);
     [[nodiscard]] bool Open(DialogKind kind, std::string_view name);
-    /// Runs a step, with a component's error as a line of the log and the result false.
-    bool LogComErrors(const std::function<bool()>& step);
     void AddErrorLine(const _com_error& error);
     void EnableClose(bool enable);
 

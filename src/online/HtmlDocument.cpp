@@ -56,9 +56,9 @@ bool WriteDocument(const std::string& path, const Html& document)
     return WriteWholeFile(path, document.Markup(), IfExists::Replace) == ERROR_SUCCESS;
 }
 
-bool OpenDocument(const std::string& path)
+bool OpenDocument(const std::string& path, HWND owner)
 {
     constexpr INT_PTR kHighestErrorCode = 32;
-    HINSTANCE result = ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    HINSTANCE result = ShellExecuteA(owner, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > kHighestErrorCode;
 }

@@ -39,4 +39,4 @@ using Placeholders = std::map<std::string, Html, std::less<>>;
 [[nodiscard]] bool WriteDocument(const std::string& path, const Html& document);
 
 /// True when the shell has found a program to show the file.
-bool OpenDocument(const std::string& path);
+bool OpenDocument(const std::string& path, HWND owner = nullptr);

@@ -78,6 +78,10 @@ bool TextFits(const Control& control)
 
 bool Collide(const Control& one, const Control& other)
 {
+    // A control that starts hidden is there to take the place of others.
+    if ((one.style ^ other.style) & WS_VISIBLE)
+        return false;
+
     RECT shared{};
     return IntersectRect(&shared, &one.frame, &other.frame) &&
            !(one.IsFrame() && Encloses(one.frame, other.frame)) &&

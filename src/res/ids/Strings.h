@@ -74,6 +74,7 @@
 #define IDS_SYNCHRONISE_BEFORE_ACCOUNTS     2003
 #define IDS_TAN_MISSING                     2005
 #define IDS_TAN_LIST_NUMBER_MISSING         2006
+#define IDS_JOB_NOT_OFFERED                 2007
 #define IDS_NO_INTERNET                     2047
 #define IDS_CONNECTING                      2048
 #define IDS_DISCONNECTING                   2050
