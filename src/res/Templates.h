@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #define IDC_STATIC (-1)
+#define ID_HELP    57670 // the window layer's kHelpCommand
 
 // The window layer centres a dialog and shows it.
 #define DIALOG_STYLE (DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU)

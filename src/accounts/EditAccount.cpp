@@ -1,0 +1,112 @@
+#include "accounts/EditAccount.h"
+
+#include "accounts/AccountFields.h"
+#include "customization/Help.h"
+#include "framework/WinApp.h"
+#include "res/ids/Accounts.h"
+#include "res/ids/Strings.h"
+#include "support/ErrorBox.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxAccountNumberLength = 10;
+constexpr int kMaxCustomerIdLength = 30;
+constexpr int kMaxProductNameLength = 30;
+constexpr int kMaxHolderLength = 27;
+constexpr size_t kCurrencyCodeLength = 3;
+
+} // namespace
+
+const MessageMap& CEditAccount::GetMessageMap() const
+{
+    using Self = CEditAccount;
+    static const MessageMap map{
+        on::Click(IDC_ACCOUNT_EURO, &Self::UpdateCurrencyEdit),
+        on::Click(IDC_ACCOUNT_OTHER_CURRENCY, &Self::UpdateCurrencyEdit),
+        on::Change(IDC_ACCOUNT_NUMBER, &Self::UpdateOkButton),
+        on::Change(IDC_ACCOUNT_CUSTOMER_ID, &Self::UpdateOkButton),
+        on::Change(IDC_ACCOUNT_PRODUCT, &Self::UpdateOkButton),
+        on::Change(IDC_ACCOUNT_HOLDER, &Self::UpdateOkButton),
+    };
+    return map;
+}
+
+CEditAccount::CEditAccount(HWND parent) : CDialog(IDD_EDIT_ACCOUNT, parent) {}
+
+int CEditAccount::DoModalForSegment(qor::Segment account)
+{
+    account_ = std::move(account);
+    return DoModal();
+}
+
+void CEditAccount::OnInitDialog()
+{
+    // What cannot be read is left for the user to fill in.
+    std::string currency;
+    IgnoreComErrors([&] {
+        SetDlgItemText(IDC_ACCOUNT_BANK_CODE, hiupd::kBankCode.Read(account_));
+        SetDlgItemText(IDC_ACCOUNT_NUMBER, hiupd::kAccountNumber.Read(account_));
+        SetDlgItemText(IDC_ACCOUNT_CUSTOMER_ID, hiupd::kCustomerId.Read(account_));
+        SetDlgItemText(IDC_ACCOUNT_PRODUCT, hiupd::kProductName.Read(account_));
+        currency = hiupd::kCurrency.Read(account_);
+        SetDlgItemText(IDC_ACCOUNT_HOLDER, hiupd::kName1.Read(account_));
+    });
+
+    const bool isEuro = currency == kEuro;
+    CheckRadioButton(IDC_ACCOUNT_EURO, IDC_ACCOUNT_OTHER_CURRENCY,
+                     isEuro ? IDC_ACCOUNT_EURO : IDC_ACCOUNT_OTHER_CURRENCY);
+    SetDlgItemText(IDC_ACCOUNT_CURRENCY_CODE, isEuro ? "" : currency);
+    UpdateCurrencyEdit();
+
+    LimitDlgItemText(IDC_ACCOUNT_NUMBER, kMaxAccountNumberLength);
+    LimitDlgItemText(IDC_ACCOUNT_CUSTOMER_ID, kMaxCustomerIdLength);
+    LimitDlgItemText(IDC_ACCOUNT_PRODUCT, kMaxProductNameLength);
+    LimitDlgItemText(IDC_ACCOUNT_HOLDER, kMaxHolderLength);
+    UpdateOkButton();
+}
+
+void CEditAccount::OnOK()
+{
+    if (!AreFilled({IDC_ACCOUNT_NUMBER, IDC_ACCOUNT_CUSTOMER_ID, IDC_ACCOUNT_HOLDER})) {
+        AfxMessageBox(IDS_ACCOUNT_INCOMPLETE, MB_ICONSTOP);
+        return;
+    }
+    const std::string currency =
+        IsDlgButtonChecked(IDC_ACCOUNT_EURO) ? kEuro : GetDlgItemText(IDC_ACCOUNT_CURRENCY_CODE);
+    if (!currency.empty() && currency.size() != kCurrencyCodeLength) {
+        AfxMessageBox(IDS_CURRENCY_INVALID, MB_ICONSTOP);
+        return;
+    }
+
+    ReportComErrors([&] {
+        hiupd::kAccountNumber.Write(account_, GetDlgItemText(IDC_ACCOUNT_NUMBER));
+        hiupd::kCustomerId.Write(account_, GetDlgItemText(IDC_ACCOUNT_CUSTOMER_ID));
+        hiupd::kCurrency.Write(account_, currency);
+        hiupd::kName1.Write(account_, GetDlgItemText(IDC_ACCOUNT_HOLDER));
+        hiupd::kProductName.Write(account_, GetDlgItemText(IDC_ACCOUNT_PRODUCT));
+        EndDialog(IDOK);
+    });
+}
+
+void CEditAccount::OnHelp()
+{
+    OpenHelpTopic(topic::kEditAccount);
+}
+
+void CEditAccount::UpdateCurrencyEdit()
+{
+    EnableDlgItem(IDC_ACCOUNT_CURRENCY_CODE, IsDlgButtonChecked(IDC_ACCOUNT_OTHER_CURRENCY));
+}
+
+void CEditAccount::UpdateOkButton()
+{
+    EnableDlgItem(IDOK, AreFilled({IDC_ACCOUNT_NUMBER, IDC_ACCOUNT_CUSTOMER_ID, IDC_ACCOUNT_PRODUCT,
+                                   IDC_ACCOUNT_HOLDER}));
+}
+
+bool CEditAccount::AreFilled(Ids edits) const
+{
+    return std::none_of(edits.begin(), edits.end(), [this](UINT id) { return GetDlgItemText(id).empty(); });
+}
