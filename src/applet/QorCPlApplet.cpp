@@ -6,6 +6,7 @@
 #include "customization/Pictures.h"
 #include "framework/Resources.h"
 #include "framework/WaitCursor.h"
+#include "online/Synchronise.h"
 #include "res/ids/Pictures.h"
 #include "res/ids/Strings.h"
 #include "wizards/newcontact/NewWizard.h"
@@ -61,7 +62,7 @@ void StartSynchronisation(const char* number)
 
     const CWaitCursor wait;
     const qor::Unknown object(reinterpret_cast<IUnknown*>(static_cast<INT_PTR>(address)));
-    (void)object.As<qor::Contact>();
+    Synchronise(object.As<qor::Contact>(), GetSafeOwner());
 }
 
 } // namespace

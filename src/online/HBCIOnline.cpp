@@ -3,7 +3,6 @@
 #include "components/Banking.h"
 #include "customization/Customization.h"
 #include "framework/Resources.h"
-#include "framework/WinApp.h"
 #include "online/BankResult.h"
 #include "online/HkvvbVersion.h"
 #include "res/ids/Online.h"
@@ -87,7 +86,7 @@ CHBCIOnline::CHBCIOnline(qor::Dialog dialog, std::string caption, HWND parent)
     : CDialog(IDD_ONLINE, parent),
       dialog_(std::move(dialog)),
       caption_(std::move(caption)),
-      disabledParent_(parent ? GetSafeOwner(parent) : nullptr)
+      disabledParent_(GetAncestor(parent, GA_ROOT))
 {
     icons_.Create(kIconSize, kIconSize);
     for (const char* icon : {IDI_ASTERISK, IDI_EXCLAMATION, IDI_HAND})

@@ -1,0 +1,216 @@
+#include "online/SynchroniseWithSystemId.h"
+
+#include "framework/WinApp.h"
+#include "online/BankResult.h"
+#include "online/HBCIOnline.h"
+#include "online/HkvvbVersion.h"
+#include "res/ids/Strings.h"
+
+namespace {
+
+constexpr const char* kOfferClassicProcedure =
+    "Sie haben ein Zwei-Schritt-TAN Verfahren ausgewählt, allerdings unterstützt ihr Kreditinstitut derzeit "
+    "keine Synchronisation mit ihrem Zwei-Schritt-TAN Verfahren. Soll der Kontakt wieder auf das klassische "
+    "TAN Verfahren umgestellt werden?";
+
+struct TanProcedure {
+    /// The two-step procedures that the bank allows the user.
+    std::string codes;
+    /// The one of them that the user has chosen.
+    std::string chosen;
+
+    [[nodiscard]] static TanProcedure Of(const qor::Contact& contact)
+    {
+        return {contact.TryGetProperty(prop::kITANVerfahren),
+                contact.TryGetProperty(prop::kSicherheitsfunktion)};
+    }
+
+    [[nodiscard]] bool IsTwoStep() const { return !codes.empty() && codes != kClassicTanProcedure; }
+};
+
+class Synchronisation {
+public:
+    Synchronisation(const qor::Contact& contact, CHBCIOnline& online)
+        : contact_(contact),
+          online_(online),
+          dialog_(online.GetDialog()),
+          customerId_(contact.TryGetProperty(prop::kCustomerID)),
+          saved_(TanProcedure::Of(contact))
+    {}
+
+    bool Run();
+
+private:
+    enum class Outcome { Succeeded, Failed, TryAgain };
+
+    void FetchMissingBankKeys();
+    Outcome Attempt();
+    Outcome JudgeTwoStep(const qor::Response& response, const std::string& codes);
+    Outcome JudgeClassic(const qor::Response& response);
+    Outcome Abort(const qor::Response& response);
+    void RefreshSepaAccounts();
+
+    void PutProcedure(const TanProcedure& procedure);
+    void RestoreProcedure();
+    void PutHkvvbVersion(const char* version);
+    /// Between two attempts, which the log tells as one connection.
+    void CloseQuietly();
+
+    const qor::Contact& contact_;
+    CHBCIOnline& online_;
+    const qor::Dialog& dialog_;
+    const std::string customerId_;
+    /// The component writes what the bank answers to the contact, even when the synchronisation fails.
+    TanProcedure saved_;
+    bool isFinTs_ = false;
+    bool retried_ = false;
+    bool switchedToTwoStep_ = false;
+};
+
+bool Synchronisation::Run()
+{
+    online_.AddLine(IDS_CONNECTING);
+    FetchMissingBankKeys();
+
+    isFinTs_ = ToInt(contact_.TryGetProperty(prop::kHBCIVersion)) >= kFinTs300;
+    if (isFinTs_)
+        PutHkvvbVersion(hkvvb::kCurrent);
+
+    Outcome outcome = Attempt();
+    while (outcome == Outcome::TryAgain) {
+        CloseQuietly();
+        outcome = Attempt();
+    }
+
+    if (outcome == Outcome::Succeeded) {
+        if (switchedToTwoStep_)
+            online_.AddLine("Der Kontakt wurde auf ein Zwei-Schritt-TAN Verfahren umgestellt.",
+                            CHBCIOnline::Icon::Warning);
+        RefreshSepaAccounts();
+        if (retried_)
+            online_.AddLine(hkvvb::kRetrySucceededLine);
+    } else {
+        contact_.TryPutProperty(prop::kCustomerSystemID, "");
+    }
+    online_.CloseDialog();
+    return outcome == Outcome::Succeeded;
+}
+
+void Synchronisation::FetchMissingBankKeys()
+{
+    const bool bankSigns = contact_.TryGetProperty(prop::kITanBankSignature) == "1";
+    if (!bankSigns || !contact_.TryGetProperty(prop::kBankCipheringKey).empty())
+        return;
+
+    if (online_.ShowResult(dialog_.Open(DialogKind::FetchBankKeys, customerId_))) {
+        if (const std::string bankUserId = dialog_.GetBankUserID(); !bankUserId.empty()) {
+            contact_.TryPutProperty(prop::kBankUserID, bankUserId);
+            dialog_.GetSecurity().PutProperty(prop::kBankUserID, bankUserId);
+        }
+    }
+    CloseQuietly();
+}
+
+Synchronisation::Outcome Synchronisation::Attempt()
+{
+    const qor::Response response = dialog_.Open(DialogKind::Synchronise, customerId_);
+    const TanProcedure current = TanProcedure::Of(contact_);
+    return current.IsTwoStep() ? JudgeTwoStep(response, current.codes) : JudgeClassic(response);
+}
+
+Synchronisation::Outcome Synchronisation::JudgeTwoStep(const qor::Response& response,
+                                                       const std::string& codes)
+{
+    const BankResult result = BankResult::Evaluate(response);
+    if (result.IsAborted())
+        return Abort(response);
+
+    if (!result.IsSuccess() && !result.HasTwoStepProcedures()) {
+        if (!Confirm(kOfferClassicProcedure, MB_YESNO | MB_ICONQUESTION)) {
+            RestoreProcedure();
+            return Abort(response);
+        }
+        PutProcedure({});
+        return Outcome::TryAgain;
+    }
+
+    // The bank has refused the classic procedure, and named those that it wants instead.
+    if (!result.IsSuccess() && !saved_.IsTwoStep()) {
+        switchedToTwoStep_ = true;
+        saved_ = {.codes = codes};
+        PutProcedure(saved_);
+        return Outcome::TryAgain;
+    }
+
+    return online_.ShowResult(response) ? Outcome::Succeeded : Outcome::Failed;
+}
+
+Synchronisation::Outcome Synchronisation::JudgeClassic(const qor::Response& response)
+{
+    if (online_.ShowResult(response))
+        return Outcome::Succeeded;
+
+    if (isFinTs_ && dialog_.GetParameters().GetProperty(prop::kHKVVBVersion) != hkvvb::kFallback) {
+        PutHkvvbVersion(hkvvb::kFallback);
+        retried_ = true;
+        online_.AddLine(hkvvb::kRetryLine);
+        return Outcome::TryAgain;
+    }
+
+    if (retried_)
+        PutHkvvbVersion(hkvvb::kCurrent);
+    RestoreProcedure();
+    return Outcome::Failed;
+}
+
+Synchronisation::Outcome Synchronisation::Abort(const qor::Response& response)
+{
+    online_.ShowResult(response);
+    online_.AddLine("Die Synchronisation wurde abgebrochen");
+    return Outcome::Failed;
+}
+
+void Synchronisation::RefreshSepaAccounts()
+{
+    if (contact_.TryGetProperty(prop::kSEPASupported) != "1")
+        return;
+
+    // A bank takes no jobs in a synchronisation dialog.
+    online_.CloseDialog();
+    online_.AddLine("SEPA Kontoinformationen werden aktualisiert...");
+    (void)dialog_.Open(DialogKind::Normal, customerId_);
+    if (const auto accounts = contact_.As<qor::SepaAccounts>())
+        accounts.Refresh(dialog_);
+}
+
+void Synchronisation::PutProcedure(const TanProcedure& procedure)
+{
+    contact_.TryPutProperty(prop::kITANVerfahren, procedure.codes);
+    contact_.TryPutProperty(prop::kSicherheitsfunktion, procedure.chosen);
+}
+
+void Synchronisation::RestoreProcedure()
+{
+    if (!saved_.codes.empty())
+        contact_.TryPutProperty(prop::kITANVerfahren, saved_.codes);
+    if (!saved_.chosen.empty())
+        contact_.TryPutProperty(prop::kSicherheitsfunktion, saved_.chosen);
+}
+
+void Synchronisation::PutHkvvbVersion(const char* version)
+{
+    dialog_.GetParameters().PutProperty(prop::kHKVVBVersion, version);
+}
+
+void Synchronisation::CloseQuietly()
+{
+    if (dialog_.IsOpen())
+        dialog_.Close();
+}
+
+} // namespace
+
+bool SynchroniseWithSystemId(const qor::Contact& contact, CHBCIOnline& online)
+{
+    return Synchronisation(contact, online).Run();
+}
