@@ -1,0 +1,16 @@
+// The fingerprint of a public key, by which a user and a bank make sure on paper that they hold each other's.
+#pragma once
+
+#include "components/Security.h"
+#include "support/Ripemd160.h"
+
+/// Over the exponent 65537 and the modulus, which is given in hex.
+[[nodiscard]] Ripemd160Digest PublicKeyHash(std::string_view modulus);
+
+// In hex; empty when the medium has no such key. A medium that has its own way to hash a key has the last
+// word. Nothing is thrown: what cannot be read counts as empty.
+[[nodiscard]] std::string GetCurrentUserKeyHash(const qor::Security& medium);
+[[nodiscard]] std::string GetCurrentBankKeyHash(const qor::Security& medium);
+
+/// For people to compare: "0A 1B 2C".
+[[nodiscard]] std::string HexBytes(ByteView bytes);
