@@ -29,3 +29,18 @@ bool IgnoreComErrors(Operation&& operation)
         return false;
     }
 }
+
+/// Runs an operation that may fail with one expected code; any other failure goes on. True when it ran to
+/// its end.
+template <class Operation>
+bool TolerateComError(HRESULT expected, Operation&& operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const _com_error& error) {
+        if (error.Error() != expected)
+            throw;
+        return false;
+    }
+}

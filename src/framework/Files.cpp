@@ -21,6 +21,25 @@ DWORD WriteThrough(const std::string& path, std::string_view content)
     return written == content.size() ? ERROR_SUCCESS : ERROR_DISK_FULL;
 }
 
+void CloseSearch(HANDLE search) noexcept
+{
+    FindClose(search);
+}
+
+std::string_view FileNameOf(std::string_view path)
+{
+    return path.substr(path.find_last_of("\\/:") + 1);
+}
+
+/// Empty when Windows cannot make it out.
+std::string FullPathOf(const std::string& path)
+{
+    PathBuffer full{};
+    const DWORD length =
+        GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    return {full.data(), length < full.size() ? length : 0};
+}
+
 } // namespace
 
 bool FileExists(const std::string& path)
@@ -28,9 +47,49 @@ bool FileExists(const std::string& path)
     return PathFileExistsA(path.c_str()) != FALSE;
 }
 
+std::vector<std::string> FindFiles(const std::string& pattern)
+{
+    // Windows would otherwise ask for a disk in a box of its own.
+    DWORD errorMode = 0;
+    SetThreadErrorMode(SEM_FAILCRITICALERRORS, &errorMode);
+    WIN32_FIND_DATAA entry{};
+    HANDLE first = FindFirstFileA(pattern.c_str(), &entry);
+    SetThreadErrorMode(errorMode, nullptr);
+    if (first == INVALID_HANDLE_VALUE)
+        return {};
+
+    const UniqueHandle<HANDLE, CloseSearch> search(first);
+    std::vector<std::string> paths{FolderOf(pattern) + entry.cFileName};
+    while (FindNextFileA(search.get(), &entry))
+        paths.push_back(FolderOf(pattern) + entry.cFileName);
+    return paths;
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name)
 {
     return std::string(folder).append(folder.ends_with('\\') ? "" : "\\").append(name);
+}
+
+std::string FolderOf(std::string_view path)
+{
+    return std::string(path.substr(0, path.size() - FileNameOf(path).size()));
+}
+
+std::string StemOf(std::string_view path)
+{
+    const std::string_view name = FileNameOf(path);
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+std::string ExtensionOf(std::string_view path)
+{
+    return std::string(FileNameOf(path).substr(StemOf(path).size()));
+}
+
+bool IsSamePath(const std::string& left, const std::string& right)
+{
+    const std::string full = FullPathOf(left);
+    return !full.empty() && EqualsNoCase(full, FullPathOf(right));
 }
 
 std::string TempFolder()
@@ -62,8 +121,7 @@ DWORD WriteWholeFile(const std::string& path, std::string_view content, IfExists
         return ERROR_PATH_NOT_FOUND;
 
     // In the same folder, because only a rename within one volume is atomic.
-    const std::string draft =
-        path.substr(0, path.find_last_of("\\/:") + 1) + Format("~%lX.tmp", GetCurrentThreadId());
+    const std::string draft = FolderOf(path) + Format("~%lX.tmp", GetCurrentThreadId());
     const DWORD flags =
         MOVEFILE_WRITE_THROUGH | (ifExists == IfExists::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
 

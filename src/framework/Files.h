@@ -4,11 +4,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 [[nodiscard]] bool FileExists(const std::string& path);
 
+/// The paths of the entries that match a pattern such as "A:\*.rdh". A drive without a disk has none.
+[[nodiscard]] std::vector<std::string> FindFiles(const std::string& pattern);
+
 /// The two with exactly one backslash between them.
 [[nodiscard]] std::string JoinPath(std::string_view folder, std::string_view name);
+
+// The parts of a path of any length. Those of "A:\data\my.sec" are "A:\data\", "my" and ".sec".
+[[nodiscard]] std::string FolderOf(std::string_view path);
+[[nodiscard]] std::string StemOf(std::string_view path);
+[[nodiscard]] std::string ExtensionOf(std::string_view path);
+
+/// Whether the two are spellings of one path. An empty path is like no other.
+[[nodiscard]] bool IsSamePath(const std::string& left, const std::string& right);
 
 [[nodiscard]] std::string TempFolder();
 [[nodiscard]] std::string WindowsFolder();

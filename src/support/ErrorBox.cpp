@@ -1,5 +1,9 @@
 #include "support/ErrorBox.h"
 
+#include "framework/Text.h"
+#include "framework/WinApp.h"
+
+#include <array>
 #include <new>
 
 void ShowComError(const _com_error& error) noexcept
@@ -10,4 +14,14 @@ void ShowComError(const _com_error& error) noexcept
     } catch (const std::bad_alloc&) {
         show(error.ErrorMessage());
     }
+}
+
+void ShowSystemError(DWORD code)
+{
+    std::array<char, 1024> text{};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                        code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text.data(),
+                                        static_cast<DWORD>(text.size()), nullptr);
+    AfxMessageBox(length > 0 ? Trim(text.data()) : Format("System Error %ld", static_cast<LONG>(code)),
+                  MB_ICONERROR);
 }
