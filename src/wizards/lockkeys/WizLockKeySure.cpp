@@ -1,0 +1,84 @@
+#include "wizards/lockkeys/WizLockKeySure.h"
+
+#include "framework/WaitCursor.h"
+#include "online/HBCIOnline.h"
+#include "res/ids/Wizards.h"
+#include "wizards/lockkeys/LockKeysWizard.h"
+
+namespace {
+
+/// Not every medium keeps a status.
+void SetMediumStatus(const qor::Security& medium, MediumStatus status)
+{
+    TolerateComError(E_NOTIMPL, [&] { medium.PutStatus(status); });
+}
+
+/// Locked keys are of no more use. Not every medium can forget them.
+void ResetUserKeys(const qor::Security& medium)
+{
+    if (const auto keys = medium.As<qor::SecurityKeys>()) {
+        TolerateComError(E_NOTIMPL, [&] {
+            keys.ResetKey(KeyId::UserSignature);
+            keys.ResetKey(KeyId::UserCiphering);
+        });
+    }
+}
+
+bool RequestLock(CHBCIOnline& online, const qor::Security& medium)
+{
+    SetMediumStatus(medium, MediumStatus::LockingKeys);
+    const bool locked = online.SendByNumber(PredefinedRequest::LockKeys);
+    if (locked)
+        ResetUserKeys(medium);
+    SetMediumStatus(medium, MediumStatus::Done);
+    return locked;
+}
+
+PageId PageAfter(bool locked)
+{
+    return locked ? IDD_WIZ_LOCK_KEY_FINISH : IDD_WIZ_LOCK_KEY_ERROR;
+}
+
+} // namespace
+
+CWizLockKeySure::CWizLockKeySure(CLockKeysWizard& wizard)
+    : CWizPage(IDD_WIZ_LOCK_KEY_SURE, topic::kWizLockKeySure, HelpButton::Disabled), wizard_(wizard)
+{}
+
+bool CWizLockKeySure::OnSetActive()
+{
+    SetWizardButtons(WizardButtons::BackAndNext);
+    return true;
+}
+
+PageId CWizLockKeySure::OnWizardNext()
+{
+    PageId next = IDD_WIZ_LOCK_KEY_ERROR;
+    ReportComErrors([&] {
+        const CWaitCursor wait;
+        next = wizard_.MediumAvailable ? LockWithMedium() : LockWithoutMedium();
+    });
+    return next;
+}
+
+PageId CWizLockKeySure::LockWithMedium()
+{
+    const qor::Dialog dialog = wizard_.Contact.GetDialog();
+    if (!dialog)
+        return kStay;
+
+    constexpr DialogKind kKind = DialogKind::LockKeys;
+    CHBCIOnline online(dialog, CaptionForKind(kKind), Handle());
+    const bool locked = online.RunDialog(kKind) && RequestLock(online, dialog.GetSecurity());
+    online.Finish();
+    return PageAfter(locked);
+}
+
+PageId CWizLockKeySure::LockWithoutMedium()
+{
+    constexpr DialogKind kKind = DialogKind::LockKeysWithoutMedium;
+    CHBCIOnline online(CreateDialogObject(wizard_.Contact, {}), CaptionForKind(kKind), Handle());
+    const bool locked = online.RunDialog(kKind) && online.SendByNumber(PredefinedRequest::LockKeys);
+    online.Finish();
+    return PageAfter(locked);
+}
