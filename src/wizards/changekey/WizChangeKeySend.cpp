@@ -1,0 +1,51 @@
+#include "wizards/changekey/WizChangeKeySend.h"
+
+#include "framework/WaitCursor.h"
+#include "online/HBCIOnline.h"
+#include "res/ids/Wizards.h"
+#include "wizards/changekey/ChangeKeyWizard.h"
+
+namespace {
+
+/// Unlike a key lock, a key change cannot do without the medium's status.
+void SetKeyChangeStatus(const qor::Security& medium, MediumStatus status)
+{
+    medium.PutStatus(status);
+}
+
+bool RequestChange(CHBCIOnline& online, const qor::Security& medium)
+{
+    SetKeyChangeStatus(medium, MediumStatus::ChangingKeys);
+    const bool changed = online.SendByNumber(PredefinedRequest::ChangeKeys);
+    if (changed) {
+        for (const KeyId key : kNewUserKeys)
+            medium.ActivateKey(key);
+    }
+    SetKeyChangeStatus(medium, MediumStatus::Done);
+    return changed;
+}
+
+} // namespace
+
+CWizChangeKeySend::CWizChangeKeySend(CChangeKeyWizard& wizard)
+    : CWizPage(IDD_WIZ_CHANGE_KEY_SEND, topic::kWizChangeKeySend), wizard_(wizard)
+{}
+
+bool CWizChangeKeySend::OnSetActive()
+{
+    SetWizardButtons(WizardButtons::Next);
+    return true;
+}
+
+PageId CWizChangeKeySend::OnWizardNext()
+{
+    bool changed = false;
+    ReportComErrors([&] {
+        const CWaitCursor wait;
+        const qor::Security medium = wizard_.DialogObject.GetSecurity();
+        CHBCIOnline online(wizard_.DialogObject, CaptionForKind(DialogKind::ChangeKeys), Handle());
+        changed = online.RunDialog(DialogKind::ChangeKeys) && RequestChange(online, medium);
+        online.Finish();
+    });
+    return changed ? IDD_WIZ_CHANGE_KEY_FINISH : IDD_WIZ_CHANGE_KEY_ERROR;
+}
