@@ -6,6 +6,8 @@
 #include "framework/WinApp.h"
 #include "res/ids/Strings.h"
 #include "wizards/newcontact/WizHBCIVersion.h"
+#include "wizards/newcontact/WizKeyFile.h"
+#include "wizards/newcontact/WizSelContact.h"
 #include "wizards/newcontact/WizSelect.h"
 #include "wizards/newcontact/WizWelcome.h"
 
@@ -64,6 +66,8 @@ struct CNewWizard::Pages {
 
     CWizWelcome welcome{wizard};
     CWizSelect select{wizard};
+    CWizKeyFile keyFile{wizard};
+    CWizSelContact selContact{wizard};
     CWizHBCIVersion hbciVersion{wizard};
 };
 
@@ -80,6 +84,8 @@ CNewWizard::CNewWizard(HWND parent)
     // The order counts: a page that skips itself gives way to its neighbour.
     AddPage(pages_->welcome);
     AddPage(pages_->select);
+    AddGuardedPage(pages_->keyFile);
+    AddGuardedPage(pages_->selContact);
     AddGuardedPage(pages_->hbciVersion);
 }
 

@@ -3,6 +3,7 @@
 #include "components/Communications.h"
 #include "components/Contact.h"
 #include "framework/PropertyPage.h"
+#include "wizards/card/PinRules.h"
 
 #include <deque>
 #include <map>
@@ -23,6 +24,7 @@ struct WizardState {
     std::string Pin;
     std::string SecurityMediaID; ///< where it is: a key file's path, or a card's slot
     bool IsPinTan = false;
+    PinRules CardPinRules; ///< of the card in the reader
 
     /// The key file that this run has made, if any. No other file is ever deleted.
     std::string CreatedKeyFile;

@@ -1,0 +1,32 @@
+// The controls of the windows in which the new-contact wizard opens a key file or a chip card.
+#pragma once
+
+// IDD_WIZ_KEY_FILE
+#define IDC_KEY_FILE_PATH       1015
+#define IDC_KEY_FILE_BROWSE     1014
+#define IDC_KEY_FILE_PIN_HINT   1102
+#define IDC_KEY_FILE_PIN_LABEL  1111
+#define IDC_KEY_FILE_PIN        1010
+#define IDC_KEY_FILE_USER_HINT  1060
+#define IDC_KEY_FILE_USER_LABEL 1061
+#define IDC_KEY_FILE_USER       1012
+#define IDC_KEY_FILE_NEW        1110
+
+// IDD_WIZ_CHIPCARD and IDD_WIZ_PIN_ENTRY
+#define IDC_CARD_PIN            1057
+#define IDC_CARD_PIN_REPETITION 1049
+
+// IDD_WIZ_SEL_CONTACT
+#define IDC_SLOT_LIST 1073
+
+#define IDD_CREATE_KEY_FILE          220
+#define IDC_CREATE_KEY_BANK_CODE     1001
+#define IDC_CREATE_KEY_BANK_NAME     1096
+#define IDC_CREATE_KEY_CHECK_ONLINE  1121
+#define IDC_CREATE_KEY_FORMAT        1114
+#define IDC_CREATE_KEY_LENGTH        1115
+#define IDC_CREATE_KEY_PATH          1116
+#define IDC_CREATE_KEY_BROWSE        1109
+#define IDC_CREATE_KEY_PASSWORD      1010
+#define IDC_CREATE_KEY_REPETITION    1011
+#define IDC_CREATE_KEY_PASSWORD_HINT 1119

@@ -1,0 +1,145 @@
+#include "wizards/newcontact/WizKeyFile.h"
+
+#include "framework/FileDialog.h"
+#include "framework/Files.h"
+#include "framework/Resources.h"
+#include "framework/WaitCursor.h"
+#include "online/NewPinChecks.h"
+#include "res/ids/NewContactMedia.h"
+#include "res/ids/Strings.h"
+#include "res/ids/Wizards.h"
+#include "wizards/keyfile/DlgCreateKeyfile.h"
+#include "wizards/keyfile/KeyFilePaths.h"
+
+const MessageMap& CWizKeyFile::GetMessageMap() const
+{
+    using Self = CWizKeyFile;
+    static const MessageMap map{
+        on::Change(IDC_KEY_FILE_PATH, &Self::OnPathChanged),
+        on::Change(IDC_KEY_FILE_USER, &Self::UpdateWizardButtons),
+        on::Click(IDC_KEY_FILE_BROWSE, &Self::OnBrowse),
+        on::Click(IDC_KEY_FILE_NEW, &Self::OnNewKeyFile),
+    };
+    return map;
+}
+
+CWizKeyFile::CWizKeyFile(CNewWizard& wizard) : CNewWizardPage(wizard, IDD_WIZ_KEY_FILE, topic::kWizKeyFile) {}
+
+bool CWizKeyFile::OnSetActive()
+{
+    ProposeKeyFile();
+    UpdateWizardButtons();
+    return true;
+}
+
+void CWizKeyFile::ProposeKeyFile()
+{
+    SetDlgItemText(IDC_KEY_FILE_PATH, ProposedKeyFile(kDiskette));
+}
+
+void CWizKeyFile::OnPathChanged()
+{
+    const std::string path = ChosenPath();
+    state_.KeyFileCreated = IsSamePath(path, state_.CreatedKeyFile);
+
+    multiUser_ = IsMultiUserKeyFile(path);
+    EnableDlgItems({IDC_KEY_FILE_USER_HINT, IDC_KEY_FILE_USER_LABEL, IDC_KEY_FILE_USER}, multiUser_);
+    if (multiUser_)
+        SetDlgItemText(IDC_KEY_FILE_USER, GetKeyFileUserName(path).value_or(""));
+
+    UpdatePinControls();
+    UpdateWizardButtons();
+}
+
+void CWizKeyFile::UpdatePinControls()
+{
+    fileMissing_ = !FileExists(ChosenPath());
+    EnableDlgItems({IDC_KEY_FILE_PIN_HINT, IDC_KEY_FILE_PIN_LABEL, IDC_KEY_FILE_PIN}, !fileMissing_);
+}
+
+void CWizKeyFile::UpdateWizardButtons()
+{
+    OfferBackAndNextIf(!Trim(ChosenPath()).empty() &&
+                       (multiUser_ ? !GetDlgItemText(IDC_KEY_FILE_USER).empty() : !fileMissing_));
+}
+
+void CWizKeyFile::OnBrowse()
+{
+    const CFileDialog dialog{.filter = LoadText(IDS_KEY_FILE_FILTER),
+                             .title = LoadText(IDS_CHOOSE_KEY_FILE),
+                             .fileName = "KEYS.RDH",
+                             .defaultExtension = "RDH",
+                             .initialFolder = FolderToBrowse(ChosenPath()),
+                             .flags = OFN_HIDEREADONLY | OFN_NOREADONLYRETURN};
+    if (const std::optional<std::string> path = dialog.AskToOpen())
+        SetDlgItemText(IDC_KEY_FILE_PATH, *path);
+}
+
+void CWizKeyFile::OnNewKeyFile()
+{
+    CDlgCreateKeyfile dialog(Handle());
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    const NewKeyFile& file = dialog.File();
+    desiredKeyLength_ = file.keyLength;
+    keyFileVersion_ = file.version;
+    state_.BankCode = file.bankCode;
+    state_.BankName = file.bankName;
+    state_.CreatedKeyFile = file.path;
+    SetDlgItemText(IDC_KEY_FILE_PIN, file.password);
+    SetDlgItemText(IDC_KEY_FILE_PATH, file.path);
+    Sheet().PressNext();
+}
+
+PageId CWizKeyFile::OnWizardNext()
+{
+    if (fileMissing_) {
+        ClearDlgItems({IDC_KEY_FILE_PIN});
+        return Refuse(IDS_KEY_FILE_MISSING);
+    }
+    const std::string pin = GetDlgItemText(IDC_KEY_FILE_PIN);
+    if (!ConfirmIfEmptyPin(pin, MB_ICONQUESTION))
+        return kStay;
+    if (ChosenPath().empty())
+        return Refuse(IDS_NO_MEDIUM_CHOSEN);
+    if (!FileExists(ChosenPath()))
+        return kStay;
+    if (ChosenLocation().size() >= MAX_PATH) {
+        ShowSystemError(ERROR_FILENAME_EXCED_RANGE);
+        return kStay;
+    }
+    return OpenKeyFile(pin);
+}
+
+PageId CWizKeyFile::OpenKeyFile(const std::string& pin)
+{
+    const CWaitCursor wait;
+    state_.SecurityMediaID = ChosenLocation();
+    state_.SecurityMedium = qor::TryCreate<qor::Security>(progid::kSecurityKeyFile);
+    if (!Medium())
+        return Refuse(IDS_COMPONENTS_MISSING, MB_ICONERROR);
+    state_.SecurityMediaType = MediaType::KeyFile;
+    state_.SecurityProgID = progid::kSecurityKeyFile;
+
+    return StayOnError([&] {
+        if (state_.KeyFileCreated) {
+            Medium().PutProperty(prop::kDesiredKeyLen, desiredKeyLength_);
+            Medium().PutProperty(prop::kSecurityProcedureVersion, keyFileVersion_);
+        }
+        Medium().Open(state_.SecurityMediaID, pin);
+        state_.Pin = pin;
+        return AdvanceTo(IDD_WIZ_SEL_CONTACT);
+    });
+}
+
+std::string CWizKeyFile::ChosenPath() const
+{
+    return GetDlgItemText(IDC_KEY_FILE_PATH);
+}
+
+std::string CWizKeyFile::ChosenLocation() const
+{
+    const std::string user = GetDlgItemText(IDC_KEY_FILE_USER);
+    return multiUser_ && !user.empty() ? AppendUserNameToPath(ChosenPath(), user) : ChosenPath();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "wizards/newcontact/NewWizardPage.h"
+
+/// "Neuer Homebanking Kontakt: Schlüsseldatei"
+class CWizKeyFile : public CNewWizardPage {
+public:
+    explicit CWizKeyFile(CNewWizard& wizard);
+
+private:
+    [[nodiscard]] const MessageMap& GetMessageMap() const override;
+    bool OnSetActive() override;
+    PageId OnWizardNext() override;
+
+    void OnPathChanged();
+    void OnBrowse();
+    void OnNewKeyFile();
+
+    void ProposeKeyFile();
+    void UpdatePinControls();
+    void UpdateWizardButtons();
+    [[nodiscard]] std::string ChosenPath() const;
+    [[nodiscard]] std::string ChosenLocation() const;
+    [[nodiscard]] PageId OpenKeyFile(const std::string& pin);
+
+    bool multiUser_ = false;
+    bool fileMissing_ = false;
+    // What the user chose for the file that this run has made. No other file is told of them.
+    std::string desiredKeyLength_;
+    std::string keyFileVersion_;
+};
