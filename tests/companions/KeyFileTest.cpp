@@ -1,0 +1,251 @@
+#include "companions/res/SecretPromptIds.h"
+#include "companions/security/Packing.h"
+#include "companions/security/Vault.h"
+#include "tests/companions/TestMedia.h"
+#include "tests/harness/Harness.h"
+
+#include <random>
+
+namespace {
+
+const std::string kEmptyRdh1 = "TVRDH210" + std::string(2350, '\0');
+const std::string kEmptyRdh2("\x56\x4E\x1A\x00\x01\x00", 6);
+const std::string kPassPhrase = "Geheim+Wört";
+
+qor::Security Open(const std::string& location, const std::string& passPhrase = kPassPhrase)
+{
+    qor::Security medium = AsMedium(practice::MakeKeyFile());
+    medium.Open(location, passPhrase);
+    return medium;
+}
+
+HRESULT ErrorOfOpening(const std::string& location, const std::string& passPhrase = kPassPhrase)
+{
+    return ErrorOf([&] { Open(location, passPhrase); });
+}
+
+std::string NewFile(const std::string& content = kEmptyRdh1)
+{
+    return TheSandbox().WriteFile("Keys.rdh", content);
+}
+
+/// One with a user, his two keys and one of the bank.
+std::string UsedFile(const std::string& emptyContent = kEmptyRdh1)
+{
+    std::string path = NewFile(emptyContent);
+    const qor::Security medium = Open(path);
+    medium.PutProperty(prop::kUserID, "Anna Beispiel");
+    medium.StoreKey(KeyId::BankCiphering, 1, 1, std::string(192, 'B'));
+    for (const KeyId id : {KeyId::UserSignature, KeyId::UserCiphering}) {
+        medium.GenerateKey(id);
+        medium.ActivateKey(id);
+    }
+    return path;
+}
+
+std::string ModulusOf(const qor::Security& medium, KeyId id)
+{
+    return medium.GetKeyAttribute(id, KeyItem::Modulus);
+}
+
+bool Proves(const qor::Security& medium, KeyId id, const std::string& modulus)
+{
+    return practice::RsaVerify(modulus, "message", AccessTo(medium).Sign(id, "message"));
+}
+
+TEST(KeyFile, TakesOverBothEmptyFormatsWithTheChosenKeyLength)
+{
+    const struct {
+        std::string content, desiredLength, version;
+        size_t bits;
+    } cases[] = {{kEmptyRdh1, "", "1", 768},
+                 {kEmptyRdh2, "", "2", 1024},
+                 {kEmptyRdh2, "1536", "2", 1536},
+                 {kEmptyRdh2, "2048", "2", 2048}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.bits);
+        const std::string path = NewFile(test.content);
+        const qor::Security fresh = AsMedium(practice::MakeKeyFile());
+        EXPECT_EQ(fresh.GetProperty(prop::kSecurityProcedureCode), "RDH");
+        if (!test.desiredLength.empty()) {
+            fresh.PutProperty(prop::kDesiredKeyLen, test.desiredLength);
+            fresh.PutProperty(prop::kSecurityProcedureVersion, test.version);
+        }
+        fresh.Open(path + "?UserName=anna", kPassPhrase);
+
+        const qor::Security medium = Open(path);
+        medium.GenerateKey(KeyId::UserSignature);
+        const std::string modulus = ModulusOf(medium, KeyId::UserSignature);
+        EXPECT_EQ(medium.GetProcedure().version, test.version);
+        EXPECT_EQ(medium.GetProperty(prop::kContactCapacity), "1");
+        EXPECT_EQ(modulus.size() * 4, test.bits);
+        EXPECT_TRUE(Proves(medium, KeyId::UserSignature, modulus));
+    }
+}
+
+TEST(KeyFile, KeysAreAbsentThenPendingThenActiveUntilTheyAreReset)
+{
+    const qor::Security medium = Open(NewFile());
+    const auto statuses = [&] {
+        return std::vector{medium.GetKeyStatus(KeyId::UserSignature),
+                           medium.GetKeyStatus(KeyId::BankSignature)};
+    };
+    EXPECT_THAT(statuses(), testing::Each(KeyStatus::Absent));
+    EXPECT_EQ(ErrorOf([&] { medium.ActivateKey(KeyId::UserSignature); }), NTE_NO_KEY);
+    EXPECT_EQ(ErrorOf([&] { medium.StoreKey(KeyId::BankSignature, 3, 7, "no hex"); }), E_INVALIDARG);
+    EXPECT_EQ(ErrorOf([&] { medium.StoreKey(KeyId::UserSignature, 3, 7, "C0FFEE"); }), E_INVALIDARG);
+
+    medium.GenerateKey(KeyId::UserSignature);
+    medium.StoreKey(KeyId::BankSignature, 3, 7, "C0FFEE");
+    EXPECT_THAT(statuses(), testing::Each(Not(testing::AnyOf(KeyStatus::Absent, KeyStatus::Active))));
+    EXPECT_THAT(AccessTo(medium).GetKey(KeyId::BankSignature),
+                testing::FieldsAre(testing::_, 3, 7, "C0FFEE"));
+
+    medium.ActivateKey(KeyId::UserSignature);
+    medium.ActivateKey(KeyId::BankSignature);
+    EXPECT_THAT(statuses(), testing::Each(KeyStatus::Active));
+    EXPECT_EQ(ErrorOf([&] { medium.GenerateKey(KeyId::UserSignature); }), NTE_EXISTS);
+
+    medium.As<qor::SecurityKeys>().ResetKey(KeyId::UserSignature);
+    medium.As<qor::SecurityKeys>().ResetBankKey(KeyId::BankSignature);
+    EXPECT_THAT(statuses(), testing::Each(KeyStatus::Absent));
+}
+
+TEST(KeyFile, ANewKeyReplacesTheOldOneOnlyWhenItIsActivated)
+{
+    const qor::Security medium = Open(UsedFile());
+    const std::string oldModulus = ModulusOf(medium, KeyId::UserSignature);
+    medium.GenerateKey(KeyId::NewUserSignature);
+    const std::string newModulus = ModulusOf(medium, KeyId::NewUserSignature);
+    EXPECT_TRUE(Proves(medium, KeyId::UserSignature, oldModulus));
+
+    medium.ActivateKey(KeyId::NewUserSignature);
+    EXPECT_THAT(AccessTo(medium).GetKey(KeyId::UserSignature),
+                testing::FieldsAre(KeyStatus::Active, 1, 2, newModulus));
+    EXPECT_EQ(medium.GetKeyStatus(KeyId::NewUserSignature), KeyStatus::Absent);
+    EXPECT_TRUE(Proves(medium, KeyId::UserSignature, newModulus));
+    EXPECT_FALSE(Proves(medium, KeyId::UserSignature, oldModulus));
+}
+
+TEST(KeyFile, OpensWithItsCurrentPassPhraseAlone)
+{
+    const std::string path = UsedFile();
+    const qor::Security medium = Open(path);
+    medium.ChangePin("");
+    medium.PutProperty(prop::kCustomerID, "after the change");
+    EXPECT_EQ(Open(path, "").GetProperty(prop::kUserID), "Anna Beispiel");
+
+    EXPECT_EQ(ErrorOf([&] { medium.Open(path, kPassPhrase); }), practice::kWrongPin);
+    EXPECT_EQ(ErrorOf([&] { (void)medium.GetProperty(prop::kUserID); }), E_ACCESSDENIED);
+    EXPECT_EQ(ErrorOf([&] { medium.ChangePin("taken over"); }), E_ACCESSDENIED);
+}
+
+TEST(KeyFile, AContactsFileAsksForThePassPhraseItWasNotGiven)
+{
+    const std::string location = UsedFile() + "?UserName=anna";
+    qor::Security medium;
+    User user([&] {
+        medium = qor::Security(practice::OpenMedium(progid::kSecurityKeyFile, location, std::nullopt).get());
+    });
+    user.Sees("PIN-Eingabe");
+    EXPECT_TRUE(user.Reads("\"Keys.rdh\""));
+    user.Type(IDC_SECRET, kPassPhrase);
+    user.Click(IDOK);
+    user.IsDone();
+    EXPECT_EQ(medium.GetProperty(prop::kUserID), "Anna Beispiel");
+}
+
+TEST(KeyFile, TwoObjectsLoseNoneOfEachOthersWrites)
+{
+    const std::string path = NewFile();
+    const qor::Security first = Open(path);
+    const qor::Security second = Open(path);
+    first.GenerateKey(KeyId::UserSignature);
+    second.PutProperty(prop::kUserID, "anna");
+    first.ChangePin("new");
+
+    // It would bring the old pass phrase back.
+    EXPECT_EQ(ErrorOf([&] { second.PutProperty(prop::kUserID, "bert"); }), STG_E_NOTCURRENT);
+
+    const qor::Security third = Open(path, "new");
+    EXPECT_EQ(third.GetProperty(prop::kUserID), "anna");
+    EXPECT_NE(third.GetKeyStatus(KeyId::UserSignature), KeyStatus::Absent);
+}
+
+TEST(KeyFile, ShowsNothingInTheClear)
+{
+    const std::string path = UsedFile();
+    const practice::Slot slot = practice::Vault::Unlock({path}, kPassPhrase).Read().at(0);
+    const std::string& privateKey = slot.GetKey(KeyId::UserSignature).privateKey;
+
+    const std::string file = ReadWholeFile(path);
+    EXPECT_FALSE(Contains(file, kPassPhrase));
+    EXPECT_FALSE(Contains(file, "Anna"));
+    ASSERT_GT(privateKey.size(), 200U);
+    for (size_t at = 0; at + 16 <= privateKey.size(); ++at)
+        ASSERT_FALSE(Contains(file, privateKey.substr(at, 16))) << at;
+}
+
+/// The file is refused for the given reason or, without one, as foreign or damaged; and is left as it is.
+testing::AssertionResult IsRefused(const std::string& content, std::optional<HRESULT> reason = {})
+{
+    const std::string path = NewFile(content);
+    const HRESULT error = ErrorOfOpening(path);
+    if (reason ? error != reason : error != STG_E_INVALIDHEADER && error != practice::kDamagedMedium)
+        return testing::AssertionFailure() << Format("Opening gave %08lX.", static_cast<ULONG>(error));
+    if (ReadWholeFile(path) != content)
+        return testing::AssertionFailure() << "The file has changed.";
+    return testing::AssertionSuccess();
+}
+
+TEST(KeyFile, RefusesMissingAndForeignFiles)
+{
+    EXPECT_EQ(ErrorOfOpening(TheSandbox().Path("Missing.rdh")), STG_E_FILENOTFOUND);
+    EXPECT_EQ(ErrorOfOpening(TheSandbox().Path("Missing\\Keys.rdh")), STG_E_FILENOTFOUND);
+    EXPECT_TRUE(FAILED(ErrorOfOpening(TheSandbox().Documents())));
+
+    // These begin like the empty ones, but may hold another program's keys.
+    for (const std::string& content :
+         {kEmptyRdh1.substr(0, 2357) + 'x', kEmptyRdh1 + '\0', kEmptyRdh2 + "keys"})
+        EXPECT_TRUE(IsRefused(content, STG_E_INVALIDHEADER));
+}
+
+TEST(KeyFile, SurvivesFilesCutAtEveryLength)
+{
+    for (const std::string& sample : {kEmptyRdh1, kEmptyRdh2, ReadWholeFile(UsedFile())}) {
+        for (size_t length = 0; length < sample.size(); ++length)
+            ASSERT_TRUE(IsRefused(sample.substr(0, length))) << length << " of " << sample.size();
+    }
+}
+
+TEST(KeyFile, SurvivesRandomDamage)
+{
+    std::mt19937 random(1);
+    for (const std::string& sample : {kEmptyRdh1, ReadWholeFile(UsedFile(kEmptyRdh2))}) {
+        for (int round = 0; round < 500; ++round) {
+            std::string damaged = sample;
+            // Every other time in the head, where the lengths are.
+            const size_t reach = round % 2 ? 100 : sample.size();
+            while (damaged == sample || random() % 2)
+                damaged[random() % reach] = static_cast<char>(random());
+            ASSERT_TRUE(IsRefused(damaged)) << round;
+        }
+    }
+}
+
+TEST(KeyFile, ForgeriesWithARightChecksumAreRefusedToo)
+{
+    const std::string sample = ReadWholeFile(UsedFile());
+    const std::string signature = sample.substr(0, 8);
+    const auto forge = [&](const std::string& body) { return signature + practice::Sha256(body) + body; };
+
+    std::string body = sample.substr(signature.size() + practice::kSha256Size);
+    ASSERT_EQ(forge(body), sample);
+    for (const std::uint32_t rounds : {0U, UINT32_MAX})
+        EXPECT_TRUE(IsRefused(forge(practice::Packer().PutNumber(rounds).Packed() + body.substr(4))));
+
+    body.back() ^= 1;
+    EXPECT_TRUE(IsRefused(forge(body), practice::kWrongPin));
+}
+
+} // namespace
