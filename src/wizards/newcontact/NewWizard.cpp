@@ -5,8 +5,11 @@
 #include "framework/Resources.h"
 #include "framework/WinApp.h"
 #include "res/ids/Strings.h"
+#include "wizards/newcontact/WizChipcard.h"
 #include "wizards/newcontact/WizHBCIVersion.h"
 #include "wizards/newcontact/WizKeyFile.h"
+#include "wizards/newcontact/WizPinClass2.h"
+#include "wizards/newcontact/WizPinEntry.h"
 #include "wizards/newcontact/WizSelContact.h"
 #include "wizards/newcontact/WizSelect.h"
 #include "wizards/newcontact/WizWelcome.h"
@@ -67,6 +70,9 @@ struct CNewWizard::Pages {
     CWizWelcome welcome{wizard};
     CWizSelect select{wizard};
     CWizKeyFile keyFile{wizard};
+    CWizChipcard chipcard{wizard};
+    CWizPinEntry pinEntry{wizard};
+    CWizPinClass2 pinClass2{wizard};
     CWizSelContact selContact{wizard};
     CWizHBCIVersion hbciVersion{wizard};
 };
@@ -85,6 +91,9 @@ CNewWizard::CNewWizard(HWND parent)
     AddPage(pages_->welcome);
     AddPage(pages_->select);
     AddGuardedPage(pages_->keyFile);
+    AddPage(pages_->chipcard);
+    AddPage(pages_->pinEntry);
+    AddPage(pages_->pinClass2);
     AddGuardedPage(pages_->selContact);
     AddGuardedPage(pages_->hbciVersion);
 }

@@ -16,6 +16,9 @@ protected:
     /// Moves on, and notes this page for the way back.
     [[nodiscard]] PageId AdvanceTo(PageId next);
 
+    /// Makes a new medium the wizard's own, or tells the user that its component is missing.
+    [[nodiscard]] bool CreateMedium(const char* progId, MediaType type);
+
     [[nodiscard]] const qor::Security& Medium() const noexcept { return state_.SecurityMedium; }
 
     CNewWizard& wizard_;

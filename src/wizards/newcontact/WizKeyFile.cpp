@@ -116,11 +116,8 @@ PageId CWizKeyFile::OpenKeyFile(const std::string& pin)
 {
     const CWaitCursor wait;
     state_.SecurityMediaID = ChosenLocation();
-    state_.SecurityMedium = qor::TryCreate<qor::Security>(progid::kSecurityKeyFile);
-    if (!Medium())
-        return Refuse(IDS_COMPONENTS_MISSING, MB_ICONERROR);
-    state_.SecurityMediaType = MediaType::KeyFile;
-    state_.SecurityProgID = progid::kSecurityKeyFile;
+    if (!CreateMedium(progid::kSecurityKeyFile, MediaType::KeyFile))
+        return kStay;
 
     return StayOnError([&] {
         if (state_.KeyFileCreated) {

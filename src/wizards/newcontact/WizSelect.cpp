@@ -1,8 +1,10 @@
 #include "wizards/newcontact/WizSelect.h"
 
+#include "framework/WinApp.h"
 #include "res/ids/NewContact.h"
 #include "res/ids/Strings.h"
 #include "res/ids/Wizards.h"
+#include "wizards/card/ChipCard.h"
 
 const MessageMap& CWizSelect::GetMessageMap() const
 {
@@ -51,16 +53,50 @@ PageId CWizSelect::OnWizardNext()
         return NextForPinTan();
     if (IsDlgButtonChecked(IDC_SELECT_KEY_FILE))
         return AdvanceTo(IDD_WIZ_KEY_FILE);
-    return kStay;
+    return NextForChipCard();
 }
 
 PageId CWizSelect::NextForPinTan()
 {
-    state_.SecurityMedium = qor::TryCreate<qor::Security>(progid::kSecurityPinTan);
-    if (!Medium())
-        return Refuse(IDS_COMPONENTS_MISSING, MB_ICONERROR);
+    return CreateMedium(progid::kSecurityPinTan, MediaType::PinTan) ? AdvanceTo(IDD_WIZ_BANK_ID) : kStay;
+}
 
-    state_.SecurityProgID = progid::kSecurityPinTan;
-    state_.SecurityMediaType = MediaType::PinTan;
-    return AdvanceTo(IDD_WIZ_BANK_ID);
+PageId CWizSelect::NextForChipCard()
+{
+    if (!OpenChipCard())
+        return kStay;
+
+    const CardPinState pinState = CheckCardPinState(Sheet().Handle(), Medium());
+    if (pinState == CardPinState::Unreadable)
+        return Refuse(IDS_READER_TROUBLE, MB_ICONERROR);
+    return pinState == CardPinState::NeedsFirstPin ? AdvanceTo(IDD_WIZ_CHIPCARD) : NextForCardWithPin();
+}
+
+bool CWizSelect::OpenChipCard()
+{
+    const DetectedCard card = DetectCardType(Sheet().Handle());
+    if (!card) {
+        AfxMessageBox(card.outcome == CardDetection::NoReader ? IDS_READER_DRIVER_MISSING
+                                                              : IDS_CARD_NOT_SUPPORTED,
+                      MB_ICONERROR);
+        return false;
+    }
+    if (!CreateMedium(card.kind.securityProgId, MediaType::ChipCard))
+        return false;
+
+    SetCardTerminal(Medium(), card.terminal);
+    state_.CardPinRules = card.kind.pinRules;
+    return true;
+}
+
+PageId CWizSelect::NextForCardWithPin()
+{
+    bool useKeypad = false;
+    if (IsCardReaderClass2()) {
+        const qor::CardTerminal terminal = GetCardTerminal(Medium());
+        if (!terminal)
+            return kStay;
+        IgnoreComErrors([&] { useKeypad = terminal.HasKeypad(); });
+    }
+    return AdvanceTo(useKeypad ? IDD_WIZ_PIN_CLASS2 : IDD_WIZ_PIN_ENTRY);
 }

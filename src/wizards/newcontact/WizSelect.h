@@ -16,4 +16,8 @@ private:
     void ShowPinTanChoice();
     void UpdateButtons();
     [[nodiscard]] PageId NextForPinTan();
+    [[nodiscard]] PageId NextForChipCard();
+    /// Makes the medium that suits the card in the reader, or tells the user why not.
+    [[nodiscard]] bool OpenChipCard();
+    [[nodiscard]] PageId NextForCardWithPin();
 };
