@@ -21,9 +21,17 @@ CEditContactSheet::CEditContactSheet(const qor::Customer& contact, HWND parent, 
 void CEditContactSheet::AddPages()
 {
     const bool isPinTan = contact_.GetMediaType() == MediaType::PinTan;
+    // The accounts, and the jobs that the bank offers, come with the synchronisation.
+    const bool isSynchronised = contact_.GetNumber(prop::kNeedSynchronisation) == 0;
 
     AddPage(contactPage_);
+    if (isSynchronised)
+        AddPage(accountsPage_);
     AddPage(connectPage_);
+    if (!isPinTan)
+        AddPage(hbciActionsPage_);
+    else if (isSynchronised)
+        AddPage(pinTanActionsPage_);
     if (isPinTan && !contact_.GetProperty(prop::kITANVerfahren).empty())
         AddPage(iTanPage_);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "contactsheet/EditContactAccounts.h"
+#include "contactsheet/EditContactActionsHBCI.h"
+#include "contactsheet/EditContactActionsPINTAN.h"
 #include "contactsheet/EditContactConnect.h"
 #include "contactsheet/EditContactContact.h"
 #include "contactsheet/EditContactITan.h"
@@ -23,6 +26,9 @@ private:
 
     const qor::Contact contact_;
     CEditContactContact contactPage_{contact_};
+    CEditContactAccounts accountsPage_{contact_};
+    CEditContactActionsHBCI hbciActionsPage_{contact_};
+    CEditContactActionsPINTAN pinTanActionsPage_{contact_};
     CEditContactConnect connectPage_{contact_};
     CEditContactITan iTanPage_{contact_};
 };
