@@ -5,10 +5,15 @@
 #include "customization/Help.h"
 #include "framework/Resources.h"
 #include "framework/WinApp.h"
+#include "online/ChangePIN.h"
+#include "online/Synchronise.h"
+#include "online/pintan/PinTanActions.h"
 #include "res/ids/Admin.h"
 #include "res/ids/Pictures.h"
 #include "res/ids/Strings.h"
 #include "support/ErrorBox.h"
+#include "wizards/card/ChipCard.h"
+#include "wizards/lockkeys/LockKeysWizard.h"
 #include "wizards/newcontact/NewWizard.h"
 
 namespace {
@@ -38,6 +43,12 @@ const MessageMap& CHBCIContactsDlg::GetMessageMap() const
     static const MessageMap map{
         on::Click(IDC_CONTACTS_NEW, &Self::OnNew),
         on::Click(IDC_CONTACTS_REMOVE, &Self::OnRemove),
+        on::Click(IDC_CONTACTS_EDIT, &Self::OnEdit),
+        on::Click(IDC_CONTACTS_SYNCHRONISE, &Self::OnSynchronise),
+        on::Click(IDC_CONTACTS_CHANGE_PIN, &Self::OnChangePin),
+        on::Click(IDC_CONTACTS_LOCK, &Self::OnLock),
+        on::Click(IDC_CONTACTS_MORE_ACTIONS, &Self::OnMoreActions),
+        on::Notify(IDC_CONTACTS_LIST, NM_DBLCLK, &Self::OnEdit),
         on::Notify(IDC_CONTACTS_LIST, NM_CLICK, &Self::UpdateButtonsForSelection),
         on::Notify(IDC_CONTACTS_LIST, LVN_COLUMNCLICK, &Self::OnColumnClick),
         on::Notify(IDC_CONTACTS_LIST, LVN_ENDLABELEDITA, &Self::OnEndLabelEdit),
@@ -90,6 +101,81 @@ void CHBCIContactsDlg::OnRemove()
                                                  list_.GetItemText(row, List::kUserIdColumn));
     });
     FillList();
+}
+
+void CHBCIContactsDlg::EditSelectedContact(CEditContactSheet::StartOn start)
+{
+    WithSelectedContact(
+        [&](const qor::Customer& contact) { CEditContactSheet(contact, Handle(), start).DoModal(); });
+}
+
+void CHBCIContactsDlg::OnSynchronise()
+{
+    WithSelectedContact(
+        [&](const qor::Customer& contact) { Synchronise(contact.As<qor::Contact>(), Sheet().Handle()); });
+}
+
+void CHBCIContactsDlg::OnLock()
+{
+    WithSelectedContact([&](const qor::Customer& contact) {
+        if (contact.GetMediaType() == MediaType::PinTan)
+            PinTanActions(contact).BlockOnlinePin(Sheet().Handle());
+        else
+            CLockKeysWizard(Handle(), contact).DoModal();
+    });
+}
+
+void CHBCIContactsDlg::WithSelectedContact(const std::function<void(const qor::Customer&)>& action)
+{
+    if (const qor::Customer contact = GetSelectedContact()) {
+        ReportComErrors([&] { action(contact); });
+        FillList();
+    }
+}
+
+void CHBCIContactsDlg::OnChangePin()
+{
+    const qor::Customer contact = GetSelectedContact();
+    if (!contact)
+        return;
+
+    ReportComErrors([&] {
+        const MediaType type = contact.GetMediaType();
+        if (type == MediaType::PinTan)
+            PinTanActions(contact).ChangeOnlinePin(Sheet().Handle());
+        else if (type != MediaType::ChipCard || !IsCardReaderClass2() || !ChangePinOnReader())
+            CChangePIN(contact).DoModal();
+    });
+}
+
+bool CHBCIContactsDlg::ChangePinOnReader()
+{
+    const DetectedCard card = DetectCardType(GetSafeOwner());
+    if (!card) {
+        AfxMessageBox(IDS_CARD_NOT_SUPPORTED, MB_ICONERROR);
+        return false;
+    }
+    const auto medium = qor::TryCreate<qor::Security>(card.kind.securityProgId);
+    if (!medium) {
+        AfxMessageBox(IDS_COMPONENTS_MISSING, MB_ICONERROR);
+        return false;
+    }
+    SetCardTerminal(medium, card.terminal);
+
+    qor::KeypadPin keypad;
+    ReportComErrors([&] { keypad = medium.As<qor::KeypadPin>(); });
+    if (!keypad)
+        return false;
+
+    // A change that the user gave up on the keypad is no failure.
+    bool failed = true;
+    IgnoreComErrors([&] {
+        const qor::KeypadResult result = keypad.ChangePin();
+        failed = result != qor::KeypadResult::Done && result != qor::KeypadResult::NotDone;
+    });
+    if (failed)
+        AfxMessageBox(IDS_KEYPAD_PIN_CHANGE_FAILED, MB_ICONERROR);
+    return true;
 }
 
 void CHBCIContactsDlg::OnColumnClick(const NMLISTVIEW& click)

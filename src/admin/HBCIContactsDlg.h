@@ -2,6 +2,7 @@
 
 #include "admin/ContactsListCtrl.h"
 #include "components/Contact.h"
+#include "contactsheet/EditContactSheet.h"
 #include "framework/PropertyPage.h"
 
 /// "Homebanking Kontakte": lists the contacts and starts every action on one. It keeps no contact of its
@@ -17,10 +18,21 @@ private:
 
     void OnNew();
     void OnRemove();
+    void OnEdit() { EditSelectedContact(CEditContactSheet::StartOn::Contact); }
+    void OnMoreActions() { EditSelectedContact(CEditContactSheet::StartOn::MoreActions); }
+    void OnSynchronise();
+    void OnChangePin();
+    void OnLock();
     void OnColumnClick(const NMLISTVIEW& click);
     bool OnEndLabelEdit(const NMLVDISPINFOA& edit);
     void OnTimer();
     void OnDestroy();
+
+    void EditSelectedContact(CEditContactSheet::StartOn start);
+    /// Runs an action that may change the selected contact, and then lists the contacts anew.
+    void WithSelectedContact(const std::function<void(const qor::Customer&)>& action);
+    /// False when the reader's keypad is of no use, and the PIN has yet to be changed.
+    [[nodiscard]] static bool ChangePinOnReader();
 
     void FillList();
     void AddContact(const qor::Customer& contact, int index);
