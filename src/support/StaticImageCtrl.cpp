@@ -34,6 +34,10 @@ bool CStaticImageCtrl::HookPaletteIf(bool loaded)
 
 LRESULT CStaticImageCtrl::OnPaint()
 {
-    picture_.Draw(CPaintDC(Handle()));
+    // A static paints with its parent's clipping, which would let a large picture spill over the page.
+    const CPaintDC dc(Handle());
+    const RECT client = GetClientRect();
+    IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+    picture_.Draw(dc);
     return 0;
 }

@@ -16,12 +16,11 @@ public:
 
     ~Canvas() override { DestroyWindow(Handle()); }
 
-    /// Covers the canvas with a static control, and binds that to `control`.
+    /// Puts a static of 100 x 50 into the top left corner, and binds it to `control`.
     void Add(CWnd& control, const char* text = "", DWORD style = 0)
     {
-        const RECT client = GetClientRect();
-        CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE | style, 0, 0, client.right, client.bottom,
-                        Handle(), reinterpret_cast<HMENU>(UINT_PTR{++lastId_}), ThisModule(), nullptr);
+        CreateWindowExA(0, "Static", text, WS_CHILD | WS_VISIBLE | style, 0, 0, 100, 50, Handle(),
+                        reinterpret_cast<HMENU>(UINT_PTR{++lastId_}), ThisModule(), nullptr);
         control.SubclassDlgItem(lastId_, *this);
     }
 
