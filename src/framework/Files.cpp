@@ -92,6 +92,28 @@ bool IsSamePath(const std::string& left, const std::string& right)
     return !full.empty() && EqualsNoCase(full, FullPathOf(right));
 }
 
+std::string ExpandVariables(const std::string& text)
+{
+    std::string expanded(ExpandEnvironmentStringsA(text.c_str(), nullptr, 0) + 1, '\0');
+    ExpandEnvironmentStringsA(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
+    expanded.resize(strlen(expanded.c_str()));
+    return expanded;
+}
+
+std::string ModulePath(HMODULE module)
+{
+    PathBuffer path{};
+    const DWORD length = GetModuleFileNameA(module, path.data(), static_cast<DWORD>(path.size()));
+    return {path.data(), length < path.size() ? length : 0};
+}
+
+std::string SystemFolder()
+{
+    PathBuffer path{};
+    GetSystemDirectoryA(path.data(), static_cast<UINT>(path.size()));
+    return path.data();
+}
+
 std::string TempFolder()
 {
     PathBuffer path{};

@@ -22,6 +22,13 @@
 /// Whether the two are spellings of one path. An empty path is like no other.
 [[nodiscard]] bool IsSamePath(const std::string& left, const std::string& right);
 
+/// With every "%name%" that the environment knows replaced by its value.
+[[nodiscard]] std::string ExpandVariables(const std::string& text);
+
+/// The file of a loaded module, or of the program for null. Empty when its path is too long.
+[[nodiscard]] std::string ModulePath(HMODULE module);
+
+[[nodiscard]] std::string SystemFolder();
 [[nodiscard]] std::string TempFolder();
 [[nodiscard]] std::string WindowsFolder();
 

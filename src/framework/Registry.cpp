@@ -1,6 +1,7 @@
 #include "framework/Registry.h"
 
 #include "framework/ComError.h"
+#include "framework/Files.h"
 #include "framework/Handles.h"
 
 namespace {
@@ -10,14 +11,6 @@ UniqueRegistryKey OpenForReading(HKEY root, const std::string& key)
     UniqueRegistryKey opened;
     RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, opened.put());
     return opened;
-}
-
-std::string ExpandVariables(const std::string& text)
-{
-    std::string expanded(ExpandEnvironmentStringsA(text.c_str(), nullptr, 0) + 1, '\0');
-    ExpandEnvironmentStringsA(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
-    expanded.resize(strlen(expanded.c_str()));
-    return expanded;
 }
 
 } // namespace

@@ -148,10 +148,7 @@ void WatchModule(HMODULE module)
 
 std::string BuiltFile(std::string_view name)
 {
-    char program[MAX_PATH]{};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    PathRemoveFileSpecA(program);
-    return JoinPath(program, name);
+    return JoinPath(FolderOf(ModulePath(nullptr)), name);
 }
 
 std::string ReadWholeFile(const std::string& path)
