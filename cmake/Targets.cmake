@@ -43,9 +43,10 @@ function(tvqor_resources target script)
     set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS "${inputs}")
 endfunction()
 
-# tvqor_module(<name> <file name> <source>...): one of the DLLs that ship.
+# tvqor_module(<name> <file name> <source>...): one of the DLLs that ship, signed.
 function(tvqor_module name file_name)
     add_library(${name} MODULE ${ARGN})
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX "" OUTPUT_NAME "${file_name}")
+    tvqor_sign(${name} "${tvqor_key}" "${tvqor_certificate}")
     install(FILES "$<TARGET_FILE:${name}>" DESTINATION .)
 endfunction()
