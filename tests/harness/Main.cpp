@@ -25,8 +25,10 @@ class SandboxForEveryTest : public testing::EmptyTestEventListener {
 /// The prefix is the tests' own, so the build's components can be registered in it for good.
 void RegisterPracticeComponents()
 {
-    if (HMODULE components = LoadLibraryA(BuiltFile("TVQOR.DLL").c_str()))
-        ThrowIfFailed(FindExport<HRESULT WINAPI()>(components, "DllRegisterServer")());
+    HMODULE components = LoadLibraryA(BuiltFile("TVQOR.DLL").c_str());
+    if (!components)
+        throw _com_error(HRESULT_FROM_WIN32(GetLastError()));
+    ThrowIfFailed(FindExport<HRESULT WINAPI()>(components, "DllRegisterServer")());
 }
 
 } // namespace
