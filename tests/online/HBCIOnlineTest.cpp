@@ -1,0 +1,209 @@
+#include "online/HBCIOnline.h"
+
+#include "res/ids/Online.h"
+#include "tests/harness/FakeBank.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/ImportPatch.h"
+#include "tests/harness/OnlineWindow.h"
+#include "tests/online/OwnerWindow.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kRefused = kErrorLine + "Abgelehnt (9800)";
+const std::string kRetry = "Erneuter Versuch mit HKVVB Segmentversion 2";
+
+qor::Response Refusal()
+{
+    return BankSays({{9800, "Abgelehnt"}});
+}
+
+void PostKey(HWND window, WPARAM key)
+{
+    PostMessageA(window, WM_KEYDOWN, key, 0);
+}
+
+class HBCIOnline : public testing::Test {
+protected:
+    /// The log of these steps.
+    Lines Log(const std::function<void(CHBCIOnline&)>& steps)
+    {
+        User user([&] {
+            CHBCIOnline online(dialog->Wrapped(), "", nullptr);
+            steps(online);
+            online.Finish();
+        });
+        Lines lines = CloseOnlineWindow(user);
+        user.IsDone();
+        return lines;
+    }
+
+    ComPtr<FakeDialog> dialog = Make<FakeDialog>();
+};
+
+TEST_F(HBCIOnline, LogsADialogFromBeginningToEndOverItsDisabledParent)
+{
+    const OwnerWindow owner;
+    dialog->parameters->properties["Contact"] = "Müller & Söhne";
+    dialog->answers = {BankSays({{3010, "Soll &\r\nHaben"}, {3020, "Zweitens"}})};
+
+    User user([&] {
+        CHBCIOnline online(dialog->Wrapped(), CaptionForKind(DialogKind::LockKeys), owner.page);
+        EXPECT_TRUE(online.RunDialog(DialogKind::LockKeys) &&
+                    online.SendByNumber(PredefinedRequest::LockKeys));
+        EXPECT_FALSE(online.IsDlgItemEnabled(IDC_ONLINE_CLOSE));
+        online.CloseDialog();
+        EXPECT_TRUE(online.WaitForClose());
+    });
+    EXPECT_FALSE(IsWindowEnabled(owner.sheet));
+    EXPECT_EQ(user.Text(IDC_ONLINE_CONTACT), "Müller & Söhne");
+    EXPECT_EQ(user.Text(IDC_ONLINE_ACTION), "Sperren der Kundenschlüssel");
+    EXPECT_TRUE(user.IsVisible(IDC_ONLINE_COPYRIGHT));
+    EXPECT_THAT(ReadLog(user),
+                ElementsAre(LoadText(IDS_CONNECTING), kWarningLine + "Soll &  Haben (3010)  Zweitens (3020)",
+                            LoadText(IDS_SENDING), LoadText(IDS_DISCONNECTING), LoadText(IDS_ONLINE_DONE)));
+    user.Click(IDC_ONLINE_CLOSE);
+    user.IsDone();
+
+    EXPECT_TRUE(owner.IsEnabled());
+    EXPECT_THAT(dialog->journal, ElementsAre("Open 10,", "SendPredefined 1", "Close"));
+}
+
+TEST_F(HBCIOnline, KeepsItsOwnWordsForANamelessContactAndHidesTheCopyrightOnRequest)
+{
+    TheSandbox().SetUserValue("ShowCopyright", "0");
+    User user([&] { CHBCIOnline(dialog->Wrapped(), "", nullptr).Finish(); });
+    EXPECT_EQ(user.Text(IDC_ONLINE_CONTACT), "Neuer Kontakt wird gerade eingerichtet");
+    EXPECT_EQ(user.Text(IDC_ONLINE_ACTION), "Homebanking Dialog");
+    EXPECT_FALSE(user.IsVisible(IDC_ONLINE_COPYRIGHT));
+    user.Click(IDC_ONLINE_CLOSE);
+    EXPECT_THAT(dialog->journal, IsEmpty());
+}
+
+TEST_F(HBCIOnline, EnablesItsParentWhenItCannotBeOpened)
+{
+    const OwnerWindow owner;
+    EXPECT_EQ(ErrorOf([&] { const CHBCIOnline online(qor::Dialog(), "", owner.page); }), E_POINTER);
+    EXPECT_TRUE(owner.IsEnabled());
+    EXPECT_EQ(CTopLevelWnd::Innermost(), nullptr);
+}
+
+TEST_F(HBCIOnline, RetriesARefusedFinTsDialogOnceWithTheOlderHkvvb)
+{
+    using enum DialogKind;
+    const std::string succeeded = "Die Synchronisation wurde erfolgreich abgeschlossen.";
+    const struct {
+        DialogKind kind;
+        HbciVersionCode version;
+        std::string stored;
+        size_t refusals;
+        Lines tried; ///< the HKVVB version of each attempt
+        Lines log;
+        std::string result;
+        std::string left;
+    } cases[] = {
+        {Normal, kFinTs300, "", 0, {"3"}, {}, "3", "3"},
+        {Normal, kFinTs300, "", 1, {"3", "2"}, {kRefused, kRetry, succeeded}, "2", "2"},
+        {Synchronise, kFinTs400, "3", 1, {"3", "2"}, {kRefused, kRetry, succeeded}, "2", "2"},
+        {FetchBankKeys, kFinTs300, "", 1, {"3", "2"}, {kRefused, kRetry}, "2", "2"},
+        {Normal, kFinTs300, "", 2, {"3", "2"}, {kRefused, kRetry, kRefused}, "", "3"},
+        {Normal, kFinTs300, "2", 1, {"2"}, {kRefused}, "2", "2"},
+        {Normal, kHbci220, "", 1, {""}, {kRefused}, "", ""},
+        {SendUserKeys, kFinTs300, "", 1, {"3"}, {kRefused}, "3", "3"},
+        {ChangeKeys, kFinTs300, "", 1, {"3"}, {kRefused}, "3", "3"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(&example - cases);
+        dialog = Make<FakeDialog>();
+        dialog->version = example.version;
+        dialog->answers.assign(example.refusals, Refusal());
+        std::string& parameter = dialog->parameters->properties["HKVVBVersion"] = example.stored;
+        Lines tried;
+        dialog->whenSent = [&](const std::string&) { tried.push_back(parameter); };
+
+        const Lines log = Log([&](CHBCIOnline& online) {
+            EXPECT_EQ(online.RunDialog(example.kind), example.tried.size() > example.refusals);
+            EXPECT_EQ(online.ResultHKVVBVersion(), example.result);
+        });
+        EXPECT_EQ(log, example.log);
+        EXPECT_EQ(tried, example.tried);
+        EXPECT_EQ(parameter, example.left);
+        EXPECT_THAT(dialog->journal, testing::Contains("Abort").Times(static_cast<int>(example.refusals)));
+    }
+}
+
+TEST_F(HBCIOnline, OpensNoDialogWithoutTheInternet)
+{
+    DWORD(WINAPI * offline)(DWORD) = [](DWORD) -> DWORD { return ERROR_NETWORK_UNREACHABLE; };
+    const ImportPatch patch("InternetAttemptConnect", offline);
+    EXPECT_THAT(Log([](CHBCIOnline& online) { EXPECT_FALSE(online.RunDialog(DialogKind::Normal)); }),
+                ElementsAre(kErrorLine + LoadText(IDS_NO_INTERNET)));
+    EXPECT_THAT(dialog->journal, IsEmpty());
+}
+
+TEST_F(HBCIOnline, TurnsComponentErrorsIntoLines)
+{
+    dialog->failures = {{"Open 7", MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 291)},
+                        {"SendPredefined", E_FAIL},
+                        {"Close", E_ABORT}};
+    const Lines log = Log([](CHBCIOnline& online) {
+        EXPECT_FALSE(online.RunDialog(DialogKind::ChangeKeys));
+        EXPECT_TRUE(online.RunDialog(DialogKind::Normal));
+        EXPECT_FALSE(online.SendByNumber(PredefinedRequest::ChangeKeys));
+    });
+    const std::string failure = kErrorLine + kFakeFailure;
+    EXPECT_THAT(log, ElementsAre(failure + " (291)", LoadText(IDS_SENDING), failure + " (80004005)",
+                                 failure + " (80004004)"));
+}
+
+TEST_F(HBCIOnline, TakesAnErrorCodeWithoutATextForAFailure)
+{
+    EXPECT_THAT(Log([](CHBCIOnline& online) {
+                    EXPECT_FALSE(online.ShowResult(BankSays({{9210, ""}})));
+                }),
+                ElementsAre(kErrorLine + "(9210)"));
+}
+
+TEST_F(HBCIOnline, ShowsRemarksOnTheBanksKeysInALineOfTheirOwn)
+{
+    const qor::Response response = MakeResponse({
+        .messageReturn = {},
+        .jobs = {{.job = Make<FakeSegment>("HKISA")->Wrapped(),
+                  .returns = ReturnSegment("HIRMS", {{3010, "Keiner"}})}},
+    });
+    EXPECT_THAT(Log([&](CHBCIOnline& online) { EXPECT_TRUE(online.ShowResult(response)); }),
+                ElementsAre(kWarningLine + "Keiner (3010)",
+                            kWarningLine + "Keine Rückmeldung zur Gesamtnachricht! (9999)"));
+}
+
+TEST_F(HBCIOnline, HeedsEnterAndEscapeOnlyOnceTheActionIsOver)
+{
+    for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+        bool closed = false;
+        User user([&] {
+            CHBCIOnline online(dialog->Wrapped(), "", nullptr);
+            PostKey(online.GetDlgItem(IDC_ONLINE_LOG), key);
+            closed = online.WaitForClose();
+        });
+        ASSERT_FALSE(user.HasLeft());
+        user.Do("press the key", [log = user.Control(IDC_ONLINE_LOG), key] { PostKey(log, key); });
+        user.IsDone();
+        EXPECT_EQ(closed, key == VK_RETURN);
+    }
+}
+
+TEST_F(HBCIOnline, PassesAQuitMessageOn)
+{
+    CHBCIOnline online(dialog->Wrapped(), "", nullptr);
+    PostQuitMessage(7);
+    EXPECT_FALSE(online.WaitForClose());
+
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT)
+        DispatchMessageA(&message);
+    EXPECT_EQ(message.message, WM_QUIT);
+    EXPECT_EQ(message.wParam, 7U);
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// The answers that the practice banks never give. PracticeSynchronisationTest.cpp has the main paths.
+#include "online/Synchronise.h"
+
+#include "res/ids/Online.h"
+#include "tests/harness/FakeBank.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/OnlineWindow.h"
+#include "tests/online/OwnerWindow.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Properties = decltype(Recorder::properties);
+
+const BankMessage kRefusal{9800, "Abgelehnt"};
+const BankMessage kProcedures{3920, "Zugelassene Verfahren", {"900"}};
+
+const std::string kRefused = kErrorLine + "Abgelehnt (9800)";
+const std::string kRetry = "Erneuter Versuch mit HKVVB Segmentversion 2";
+const std::string kAborted = "Die Synchronisation wurde abgebrochen";
+const std::string kBackToClassic = "wieder auf das klassische TAN Verfahren umgestellt werden?";
+
+class Synchronisation : public testing::Test {
+protected:
+    Synchronisation()
+    {
+        contact->dialog = dialog->Wrapped();
+        contact->upd = upd->Wrapped();
+        contact->bpd = bpd->Wrapped();
+        stored = {{"CustomerID", "K1"}, {"CustomerSystemID", "S1"}, {"HBCIVersion", "300"}};
+        dialog->medium->properties["CustomerSystemStatus"] = "1";
+        dialog->whenSent = [this](const std::string&) {
+            attempts.push_back(dialog->parameters->properties["HKVVBVersion"] + '/' +
+                               stored["ITANVerfahren"]);
+            upd->accounts = {Make<FakeSegment>("HIUPD")->Wrapped()};
+            for (const auto& [name, value] : std::exchange(firstAnswerWrites, {}))
+                stored[name] = value;
+        };
+    }
+
+    void TearDown() override { EXPECT_TRUE(owner.IsEnabled()); }
+
+    User Start()
+    {
+        return User([this] { Synchronise(contact->Wrapped(), owner.page); });
+    }
+
+    Lines Log()
+    {
+        User user = Start();
+        Lines lines = CloseOnlineWindow(user);
+        user.IsDone();
+        return lines;
+    }
+
+    OwnerWindow owner;
+    ComPtr<FakeContact> contact = Make<FakeContact>();
+    ComPtr<FakeDialog> dialog = Make<FakeDialog>();
+    ComPtr<FakeUpd> upd = Make<FakeUpd>();
+    ComPtr<FakeBpd> bpd = Make<FakeBpd>();
+    Properties& stored = contact->properties;
+    /// What the component makes of the bank's first answer.
+    Properties firstAnswerWrites;
+    /// The HKVVB version and the TAN procedures with which each dialog was opened.
+    Lines attempts;
+};
+
+TEST_F(Synchronisation, OpensAPlainDialogForAMediumWithoutSystemId)
+{
+    dialog->medium->properties["CustomerSystemStatus"] = "0";
+    stored["ManualUPD"] = "0";
+
+    User user = Start();
+    EXPECT_FALSE(IsWindowEnabled(owner.sheet));
+    EXPECT_EQ(user.Text(IDC_ONLINE_ACTION), "Homebanking Kontakt synchronisieren");
+    CloseOnlineWindow(user);
+
+    EXPECT_THAT(dialog->journal, ElementsAre("Open 1,", "Close"));
+    EXPECT_THAT(contact->journal, ElementsAre("Put MaxPINLength=99"));
+    EXPECT_THAT(upd->journal, ElementsAre("Reset"));
+    EXPECT_THAT(bpd->journal, ElementsAre("Reset"));
+}
+
+TEST_F(Synchronisation, LeavesAccountsEnteredByHandAloneUnlessTheUserAgrees)
+{
+    stored["ManualUPD"] = "1";
+    Start().Answer(IDS_CONFIRM_DISCARD_MANUAL_ACCOUNTS, IDNO, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+    EXPECT_THAT(contact->journal, IsEmpty());
+    EXPECT_THAT(upd->journal, IsEmpty());
+
+    User user = Start();
+    user.Answer(IDS_CONFIRM_DISCARD_MANUAL_ACCOUNTS, IDYES);
+    CloseOnlineWindow(user);
+    EXPECT_EQ(stored["ManualUPD"], "");
+}
+
+TEST_F(Synchronisation, EndsSilentlyWithoutADialogAndLeavesADisabledOwnerSo)
+{
+    contact->dialog.reset();
+    EnableWindow(owner.sheet, FALSE);
+    Start().IsDone();
+    EXPECT_FALSE(IsWindowEnabled(owner.sheet));
+    EnableWindow(owner.sheet, TRUE);
+}
+
+TEST_F(Synchronisation, EndsWithTheErrorBoxAloneWhenTheComponentFails)
+{
+    dialog->failures["Open"] = E_FAIL;
+    User user = Start();
+    EXPECT_TRUE(owner.IsEnabled());
+    user.Answer(kFakeFailure);
+    user.IsDone();
+}
+
+TEST_F(Synchronisation, FetchesMissingBankKeysFirst)
+{
+    stored["ITanBankSignature"] = "1";
+    dialog->bankUserId = "B7";
+    Log();
+    EXPECT_THAT(dialog->journal, ElementsAre("Open 8,K1", "Close", "Open 3,K1", "Close"));
+    EXPECT_EQ(stored["BankUserID"], "B7");
+    EXPECT_EQ(dialog->medium->properties["BankUserID"], "B7");
+
+    stored["BankCipheringKey"] = "C5";
+    dialog->journal.clear();
+    Log();
+    EXPECT_THAT(dialog->journal, ElementsAre("Open 3,K1", "Close"));
+}
+
+TEST_F(Synchronisation, SucceedsWithTheOlderHkvvbAndRefreshesSepaDataInANewDialog)
+{
+    stored["SEPASupported"] = "1";
+    dialog->answers = {BankSays({kRefusal})};
+    EXPECT_THAT(Log(), ElementsAre(kRefused, kRetry, "SEPA Kontoinformationen werden aktualisiert...",
+                                   "Die Synchronisation wurde erfolgreich abgeschlossen."));
+    EXPECT_THAT(dialog->journal,
+                ElementsAre("Open 3,K1", "Close", "Open 3,K1", "Close", "Open 1,K1", "Close"));
+    EXPECT_THAT(attempts, ElementsAre("3/", "2/", "2/"));
+    EXPECT_EQ(stored["CustomerSystemID"], "S1");
+}
+
+TEST_F(Synchronisation, RestoresTheSettingsWhenTheRetryFailsToo)
+{
+    stored["ITANVerfahren"] = stored["Sicherheitsfunktion"] = "999";
+    stored["SEPASupported"] = "1";
+    firstAnswerWrites = {{"ITANVerfahren", ""}, {"Sicherheitsfunktion", ""}};
+    dialog->answers.assign(2, BankSays({kRefusal}));
+
+    EXPECT_THAT(Log(), ElementsAre(kRefused, kRetry, kRefused));
+    EXPECT_EQ(dialog->parameters->properties["HKVVBVersion"], "3");
+    EXPECT_EQ(stored["ITANVerfahren"] + stored["Sicherheitsfunktion"], "999999");
+    EXPECT_EQ(stored["CustomerSystemID"], "");
+}
+
+TEST_F(Synchronisation, NeitherRetriesBeforeFinTsNorOffersAccountsAfterAFailure)
+{
+    stored["HBCIVersion"] = "220";
+    dialog->whenSent = nullptr;
+    dialog->answers = {BankSays({kRefusal})};
+    EXPECT_THAT(Log(), ElementsAre(kRefused));
+    EXPECT_THAT(dialog->parameters->journal, IsEmpty());
+}
+
+TEST_F(Synchronisation, SwitchesToTwoStepOnlyOnce)
+{
+    stored["ITANVerfahren"] = stored["Sicherheitsfunktion"] = "999";
+    firstAnswerWrites = {{"ITANVerfahren", "900"}};
+    dialog->answers.assign(3, BankSays({kRefusal, kProcedures}));
+
+    EXPECT_THAT(Log(), ElementsAre(kRefused));
+    EXPECT_THAT(attempts, ElementsAre("3/999", "3/900"));
+    EXPECT_EQ(stored["Sicherheitsfunktion"], "");
+}
+
+TEST_F(Synchronisation, DoesNotTryAgainWhenATwoStepBankRefusesThePin)
+{
+    firstAnswerWrites = {{"ITANVerfahren", "900"}};
+    dialog->answers = {BankSays({{9942, "PIN falsch"}, kProcedures})};
+    EXPECT_THAT(Log(), ElementsAre(kErrorLine + "PIN falsch (9942)", kAborted));
+    EXPECT_THAT(dialog->journal, ElementsAre("Open 3,K1", "Close"));
+}
+
+TEST_F(Synchronisation, OffersTheWayBackToTheClassicProcedure)
+{
+    stored["ITANVerfahren"] = "900;901";
+    stored["Sicherheitsfunktion"] = "901";
+    firstAnswerWrites = {{"ITANVerfahren", "902"}, {"Sicherheitsfunktion", "902"}};
+    dialog->answers.assign(2, BankSays({kRefusal}));
+    {
+        User user = Start();
+        user.Answer(kBackToClassic, IDNO, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_THAT(CloseOnlineWindow(user), ElementsAre(kRefused, kAborted));
+        EXPECT_EQ(stored["Sicherheitsfunktion"], "901");
+    }
+
+    User user = Start();
+    user.Answer(kBackToClassic, IDYES);
+    EXPECT_THAT(CloseOnlineWindow(user), IsEmpty());
+    EXPECT_THAT(attempts, ElementsAre("3/900;901", "3/900;901", "3/"));
+    EXPECT_EQ(stored["Sicherheitsfunktion"], "");
+}
+
+} // namespace
