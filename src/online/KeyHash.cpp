@@ -16,9 +16,9 @@ std::string TryGetKeyAttribute(const qor::Security& medium, KeyId key, KeyItem i
     return value;
 }
 
-bool IsAbsent(const qor::Security& medium, KeyId key)
+KeyStatus TryGetKeyStatus(const qor::Security& medium, KeyId key)
 {
-    return KeyStatus{ToInt(TryGetKeyAttribute(medium, key, KeyItem::Status))} == KeyStatus::Absent;
+    return KeyStatus{ToInt(TryGetKeyAttribute(medium, key, KeyItem::Status))};
 }
 
 std::string HashOfKey(const qor::Security& medium, KeyId key)
@@ -37,11 +37,20 @@ Ripemd160Digest PublicKeyHash(std::string_view modulus)
     return Ripemd160(fields);
 }
 
+std::optional<KeyId> BankKeyInLetter(KeyStatus signature, KeyStatus ciphering)
+{
+    // Every bank has a ciphering key. Its letter is about the signature key, if it has that too.
+    if (ciphering == KeyStatus::Absent)
+        return std::nullopt;
+    return signature == KeyStatus::Absent ? KeyId::BankCiphering : KeyId::BankSignature;
+}
+
 std::string GetCurrentUserKeyHash(const qor::Security& medium)
 {
     if (std::string hash = medium.TryGetProperty(prop::kCurrentUserKeyHash); !hash.empty())
         return hash;
-    return IsAbsent(medium, KeyId::UserSignature) ? "" : HashOfKey(medium, KeyId::UserSignature);
+    const bool absent = TryGetKeyStatus(medium, KeyId::UserSignature) == KeyStatus::Absent;
+    return absent ? "" : HashOfKey(medium, KeyId::UserSignature);
 }
 
 std::string GetCurrentBankKeyHash(const qor::Security& medium)
@@ -49,11 +58,10 @@ std::string GetCurrentBankKeyHash(const qor::Security& medium)
     if (std::string hash = medium.TryGetProperty(prop::kCurrentBankKeyHash); !hash.empty())
         return hash;
 
-    // Every bank has a ciphering key. Its letter is about the signature key, if it has that too.
-    const bool bankSigns = !IsAbsent(medium, KeyId::BankSignature);
-    if (IsAbsent(medium, KeyId::BankCiphering))
-        return "";
-    return HashOfKey(medium, bankSigns ? KeyId::BankSignature : KeyId::BankCiphering);
+    const KeyStatus signature = TryGetKeyStatus(medium, KeyId::BankSignature);
+    const std::optional<KeyId> key =
+        BankKeyInLetter(signature, TryGetKeyStatus(medium, KeyId::BankCiphering));
+    return key ? HashOfKey(medium, *key) : "";
 }
 
 std::string HexBytes(ByteView bytes)

@@ -4,8 +4,14 @@
 #include "components/Security.h"
 #include "support/Ripemd160.h"
 
+#include <optional>
+
 /// Over the exponent 65537 and the modulus, which is given in hex.
 [[nodiscard]] Ripemd160Digest PublicKeyHash(std::string_view modulus);
+
+/// The key whose hash is in the bank's letter, by the statuses of its two. Nothing when the keys are of no
+/// use.
+[[nodiscard]] std::optional<KeyId> BankKeyInLetter(KeyStatus signature, KeyStatus ciphering);
 
 // In hex; empty when the medium has no such key. A medium that has its own way to hash a key has the last
 // word. Nothing is thrown: what cannot be read counts as empty.
