@@ -8,6 +8,7 @@
 #include "framework/WinApp.h"
 #include "res/ids/ContactSheet.h"
 #include "res/ids/Strings.h"
+#include "wizards/NameCheck.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ void CEditContactContact::OnInitDialog()
 
 bool CEditContactContact::OnKillActive()
 {
-    if (!Contains(GetDlgItemText(IDC_CONTACT_DISPLAY_NAME), "&"))
-        return true;
-    AfxMessageBox(IDS_CONTACT_NAME_AMPERSAND, MB_ICONERROR);
-    return false;
+    return AcceptNameCharacters(GetDlgItemText(IDC_CONTACT_DISPLAY_NAME));
 }
 
 void CEditContactContact::OnOK()
