@@ -44,15 +44,21 @@ protected:
         return next;
     }
 
-    /// Runs a step that gives the next page, or whether to show this one. A component's failure is shown,
-    /// and ends the wizard as cancelled.
+    /// Runs a step that gives the next page, or whether to show this one; giving nothing means to show it.
+    /// A component's failure is shown, and ends the wizard as cancelled.
     [[nodiscard]] auto CancelWizardOnError(auto&& step)
     {
         using Result = decltype(step());
-        Result result = std::is_same_v<Result, bool> ? Result{} : static_cast<Result>(kStay);
-        if (!ReportComErrors([&] { result = step(); }))
-            EndDialog(IDCANCEL);
-        return result;
+        if constexpr (std::is_void_v<Result>) {
+            const bool done = ReportComErrors(step);
+            if (!done)
+                EndDialog(IDCANCEL);
+            return done;
+        } else {
+            Result result = std::is_same_v<Result, bool> ? Result{} : static_cast<Result>(kStay);
+            (void)CancelWizardOnError([&] { result = step(); });
+            return result;
+        }
     }
 
 private:

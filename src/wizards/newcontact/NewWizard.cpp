@@ -5,13 +5,23 @@
 #include "framework/Resources.h"
 #include "framework/WinApp.h"
 #include "res/ids/Strings.h"
+#include "wizards/newcontact/WizBankID.h"
+#include "wizards/newcontact/WizBankKeys.h"
 #include "wizards/newcontact/WizChipcard.h"
+#include "wizards/newcontact/WizFinish.h"
 #include "wizards/newcontact/WizHBCIVersion.h"
+#include "wizards/newcontact/WizINILetter.h"
+#include "wizards/newcontact/WizIPAddress.h"
 #include "wizards/newcontact/WizKeyFile.h"
 #include "wizards/newcontact/WizPinClass2.h"
 #include "wizards/newcontact/WizPinEntry.h"
+#include "wizards/newcontact/WizSaveContact.h"
 #include "wizards/newcontact/WizSelContact.h"
 #include "wizards/newcontact/WizSelect.h"
+#include "wizards/newcontact/WizSynchronize.h"
+#include "wizards/newcontact/WizUserID.h"
+#include "wizards/newcontact/WizUserKeys.h"
+#include "wizards/newcontact/WizVerifyHash.h"
 #include "wizards/newcontact/WizWelcome.h"
 
 namespace {
@@ -59,7 +69,7 @@ void FillContact(const qor::Customer& contact, const WizardState& state)
 bool HasUnfinishedKeyFile(const WizardState& state)
 {
     return state.SecurityMediaType == MediaType::KeyFile && state.KeyFileCreated && !state.UserKeysSent &&
-           EqualsNoCase(state.SecurityMediaID, state.CreatedKeyFile) && FileExists(state.CreatedKeyFile);
+           IsSamePath(state.SecurityMediaID, state.CreatedKeyFile) && FileExists(state.CreatedKeyFile);
 }
 
 } // namespace
@@ -74,7 +84,17 @@ struct CNewWizard::Pages {
     CWizPinEntry pinEntry{wizard};
     CWizPinClass2 pinClass2{wizard};
     CWizSelContact selContact{wizard};
+    CWizBankID bankId{wizard};
+    CWizUserID userId{wizard};
     CWizHBCIVersion hbciVersion{wizard};
+    CWizIPAddress ipAddress{wizard};
+    CWizBankKeys bankKeys{wizard};
+    CWizUserKeys userKeys{wizard};
+    CWizINILetter iniLetter{wizard};
+    CWizSaveContact saveContact{wizard};
+    CWizSynchronize synchronize{wizard};
+    CWizFinish finish{wizard};
+    CWizVerifyHash verifyHash{wizard};
 };
 
 qor::Customer CNewWizard::RunNewContactWizard(HWND parent)
@@ -95,7 +115,18 @@ CNewWizard::CNewWizard(HWND parent)
     AddPage(pages_->pinEntry);
     AddPage(pages_->pinClass2);
     AddGuardedPage(pages_->selContact);
+    AddGuardedPage(pages_->bankId);
+    AddGuardedPage(pages_->userId);
     AddGuardedPage(pages_->hbciVersion);
+    AddGuardedPage(pages_->ipAddress);
+    AddGuardedPage(pages_->bankKeys);
+    AddGuardedPage(pages_->userKeys);
+    AddGuardedPage(pages_->iniLetter);
+    AddGuardedPage(pages_->saveContact);
+    AddGuardedPage(pages_->synchronize);
+    AddGuardedPage(pages_->finish);
+    // Out of the way, because only a jump is to lead to it.
+    AddPage(pages_->verifyHash);
 }
 
 CNewWizard::~CNewWizard() = default;

@@ -63,6 +63,12 @@ struct WizardState {
     std::string USEBLZ;
 
     qor::Customer NewContact;
+
+    /// The bank will not talk to the contact before it has the user's letter about the new keys.
+    [[nodiscard]] bool AwaitsIniLetter() const
+    {
+        return SecurityMediaType != MediaType::PinTan && UserSignatureKeyStatus != KeyStatus::Active;
+    }
 };
 
 inline constexpr std::string_view kBankKeyProperties[] = {

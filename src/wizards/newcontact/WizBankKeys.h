@@ -1,0 +1,35 @@
+#pragma once
+
+#include "wizards/newcontact/NewWizardPage.h"
+
+class KeyExchange;
+struct BankKey;
+
+/// "Neuer Homebanking Kontakt: Bankschlüssel"
+class CWizBankKeys : public CNewWizardPage {
+public:
+    explicit CWizBankKeys(CNewWizard& wizard);
+
+private:
+    [[nodiscard]] const MessageMap& GetMessageMap() const override;
+    bool OnSetActive() override;
+    PageId OnWizardNext() override;
+
+    /// False for a medium that needs no keys of the bank's.
+    [[nodiscard]] bool InitFromMedium();
+    void Choose(UINT radio);
+    void OnChoiceChanged();
+    void OnBnClickedBrowse();
+    void UpdateButtons();
+
+    // Each is false when the keys could not be had, and the user has been told why.
+    [[nodiscard]] bool ObtainKeys();
+    [[nodiscard]] bool FetchKeys();
+    [[nodiscard]] bool RequestKeys(KeyExchange& exchange);
+    [[nodiscard]] bool ImportKeyFile(const std::string& path);
+
+    void StoreBankKey(const BankKey& key);
+    void StoreBankUserId(const std::string& bankUserId);
+
+    bool initialised_ = false;
+};
