@@ -2,8 +2,10 @@
 #include "companions/security/Packing.h"
 #include "companions/security/Vault.h"
 #include "tests/companions/TestMedia.h"
+#include "tests/harness/ChildProcess.h"
 #include "tests/harness/Harness.h"
 
+#include <fstream>
 #include <random>
 
 namespace {
@@ -26,7 +28,10 @@ HRESULT ErrorOfOpening(const std::string& location, const std::string& passPhras
 
 std::string NewFile(const std::string& content = kEmptyRdh1)
 {
-    return TheSandbox().WriteFile("Keys.rdh", content);
+    // Thousands are written, so none waits for the disk.
+    std::string path = TheSandbox().Path("Keys.rdh");
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
 }
 
 /// One with a user, his two keys and one of the bank.
@@ -172,6 +177,45 @@ TEST(KeyFile, TwoObjectsLoseNoneOfEachOthersWrites)
     EXPECT_NE(third.GetKeyStatus(KeyId::UserSignature), KeyStatus::Absent);
 }
 
+constexpr int kWritesOfEach = 25;
+
+const ChildJob kPutMany("PutMany", [](const std::string& location) {
+    const qor::Security medium = Open(location);
+    for (int number = 0; number < kWritesOfEach; ++number)
+        medium.PutProperty(location.substr(location.rfind('=') + 1) + std::to_string(number), "kept");
+});
+
+TEST(KeyFile, TwoProcessesLoseNoneOfEachOthersWrites)
+{
+    const std::string path = NewFile();
+    const ChildProcess first(kPutMany, path + "?UserName=anna");
+    const ChildProcess second(kPutMany, path + "?UserName=bert");
+    ASSERT_EQ(first.Wait(), ChildEnd::Done);
+    ASSERT_EQ(second.Wait(), ChildEnd::Done);
+
+    const qor::Security medium = Open(path);
+    for (int number = 0; number < kWritesOfEach; ++number) {
+        for (const char* prefix : {"anna", "bert"})
+            EXPECT_EQ(medium.GetProperty(prefix + std::to_string(number)), "kept") << prefix << number;
+    }
+}
+
+const ChildJob kChangePassPhrase("ChangePassPhrase", [](const std::string& path) { Open(path).ChangePin("new"); });
+
+TEST(KeyFile, AProcessKilledWhileItWritesLeavesTheOldOrTheNewContent)
+{
+    const std::string path = UsedFile();
+    const std::string old = ReadWholeFile(path);
+    const std::string modulus = ModulusOf(Open(path), KeyId::UserSignature);
+
+    for (const DeathPoint death : {DeathPoint::HalfWritten, DeathPoint::BeforeRenaming}) {
+        ASSERT_EQ(ChildProcess(kChangePassPhrase, path, death).Wait(), ChildEnd::Killed);
+        EXPECT_EQ(ReadWholeFile(path), old);
+    }
+    ASSERT_EQ(ChildProcess(kChangePassPhrase, path, DeathPoint::AfterRenaming).Wait(), ChildEnd::Killed);
+    EXPECT_TRUE(Proves(Open(path, "new"), KeyId::UserSignature, modulus));
+}
+
 TEST(KeyFile, ShowsNothingInTheClear)
 {
     const std::string path = UsedFile();
@@ -213,6 +257,7 @@ TEST(KeyFile, RefusesMissingAndForeignFiles)
 TEST(KeyFile, SurvivesFilesCutAtEveryLength)
 {
     for (const std::string& sample : {kEmptyRdh1, kEmptyRdh2, ReadWholeFile(UsedFile())}) {
+        printf("SIZE %zu\n", sample.size());
         for (size_t length = 0; length < sample.size(); ++length)
             ASSERT_TRUE(IsRefused(sample.substr(0, length))) << length << " of " << sample.size();
     }

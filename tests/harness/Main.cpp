@@ -1,6 +1,7 @@
 #include "framework/ComError.h"
 #include "framework/Resources.h"
 #include "framework/WinApp.h"
+#include "tests/harness/ChildProcess.h"
 #include "tests/harness/Sandbox.h"
 #include "tests/harness/Watchdog.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     WatchModule(ThisModule());
     InitCommonControls();
     ThrowIfFailed(OleInitialize(nullptr));
+    if (const std::optional<int> exitCode = RunChildJob(argc, argv))
+        return *exitCode;
     RegisterPracticeComponents();
 
     CWinApp application;
