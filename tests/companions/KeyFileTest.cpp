@@ -28,8 +28,9 @@ HRESULT ErrorOfOpening(const std::string& location, const std::string& passPhras
 
 std::string NewFile(const std::string& content = kEmptyRdh1)
 {
-    // Thousands are written, so none waits for the disk.
+    // Thousands are written, so none waits for the disk, as one that replaces another would.
     std::string path = TheSandbox().Path("Keys.rdh");
+    DeleteFileA(path.c_str());
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
@@ -200,7 +201,8 @@ TEST(KeyFile, TwoProcessesLoseNoneOfEachOthersWrites)
     }
 }
 
-const ChildJob kChangePassPhrase("ChangePassPhrase", [](const std::string& path) { Open(path).ChangePin("new"); });
+const ChildJob kChangePassPhrase("ChangePassPhrase",
+                                 [](const std::string& path) { Open(path).ChangePin("new"); });
 
 TEST(KeyFile, AProcessKilledWhileItWritesLeavesTheOldOrTheNewContent)
 {
@@ -257,7 +259,6 @@ TEST(KeyFile, RefusesMissingAndForeignFiles)
 TEST(KeyFile, SurvivesFilesCutAtEveryLength)
 {
     for (const std::string& sample : {kEmptyRdh1, kEmptyRdh2, ReadWholeFile(UsedFile())}) {
-        printf("SIZE %zu\n", sample.size());
         for (size_t length = 0; length < sample.size(); ++length)
             ASSERT_TRUE(IsRefused(sample.substr(0, length))) << length << " of " << sample.size();
     }
