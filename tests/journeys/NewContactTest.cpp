@@ -1,0 +1,169 @@
+#include "framework/Files.h"
+#include "online/Synchronise.h"
+#include "tests/harness/BankFiles.h"
+#include "tests/journeys/NewContactSteps.h"
+#include "wizards/newcontact/NewWizard.h"
+
+namespace {
+
+using Properties = std::map<std::string_view, std::string>;
+
+struct NewContact : testing::Test {
+    [[nodiscard]] User StartWizard()
+    {
+        return User([this] { contact = CNewWizard::RunNewContactWizard(nullptr); });
+    }
+
+    void ExpectStored(const Properties& expected) const
+    {
+        const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
+        const qor::Customer stored =
+            contacts.GetItem(contacts.IndexOfName(contact.GetProperty(prop::kContact)));
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(stored.GetProperty(name), value) << name;
+    }
+
+    void ExpectToSynchronise(const std::string& pin) const
+    {
+        EXPECT_TRUE(contact.IsSet(prop::kNeedSynchronisation));
+        User user([this] { Synchronise(contact.As<qor::Contact>(), nullptr); });
+        const std::vector<std::string> log = SeeSynchronisationThrough(user, pin);
+        user.IsDone();
+        EXPECT_FALSE(contact.IsSet(prop::kNeedSynchronisation)) << testing::PrintToString(log);
+    }
+
+    [[nodiscard]] int CountAccounts() const { return contact.GetUpd().GetAccounts().GetCount(); }
+
+    qor::Customer contact;
+    const std::string keyFile = TheSandbox().Path("anna.rdh");
+};
+
+TEST_F(NewContact, WithPinTanAtTheTwoStepBank)
+{
+    User user = StartWizard();
+    ChooseProcedure(user, IDC_SELECT_PIN_TAN);
+    EnterBankAndUser(user, kTwoStepBank);
+    user.Next();
+    SynchroniseNow(user);
+    EXPECT_FALSE(user.IsVisible(IDC_FINISH_SYNCHRONIZE_HINT) || user.IsVisible(IDC_FINISH_INI_LETTER_HINT));
+    user.Finish();
+
+    ExpectStored({{prop::kContact, "Übungsbank Zwei-Schritt"},
+                  {prop::kBankName, "Übungsbank Zwei-Schritt"},
+                  {prop::kBankCode, kTwoStepBank},
+                  {prop::kUserID, "anna"},
+                  {prop::kSecurityMediaType, "4"},
+                  {prop::kSecurityProgID, progid::kSecurityPinTan},
+                  {prop::kHBCIVersion, "300"},
+                  {prop::kHKVVBVersion, "3"},
+                  {prop::kCommunicationsService, "3"},
+                  {prop::kCommunicationsAddressSuffix, "64"}});
+    EXPECT_EQ(CountAccounts(), 2);
+}
+
+TEST_F(NewContact, WithPinTanAtTheClassicBank)
+{
+    User user = StartWizard();
+    TakePinTanRoad(user, kClassicBank);
+    ExpectStored({{prop::kHBCIVersion, "220"}, {prop::kHKVVBVersion, ""}, {prop::kNeedSynchronisation, "0"}});
+}
+
+TEST_F(NewContact, IsKeptWhenItsSynchronisationIsPutOffAndTheLastPageCancelled)
+{
+    {
+        User user = StartWizard();
+        ChooseProcedure(user, IDC_SELECT_PIN_TAN);
+        EnterBankAndUser(user, kTwoStepBank);
+        NameContact(user);
+        SynchroniseLater(user);
+        EXPECT_TRUE(user.IsVisible(IDC_FINISH_SYNCHRONIZE_HINT));
+        user.Click(IDCANCEL);
+    }
+    ExpectToSynchronise(kPracticePin);
+}
+
+TEST_F(NewContact, IsKeptWhenItsSynchronisationFails)
+{
+    User user = StartWizard();
+    ChooseProcedure(user, IDC_SELECT_PIN_TAN);
+    EnterBankAndUser(user, kClassicBank);
+    NameContact(user);
+    user.Next();
+    user.Sees("PIN-Eingabe");
+    while (user.Page() != IDD_WIZ_FINISH)
+        user.Dismiss();
+    EXPECT_TRUE(user.IsVisible(IDC_FINISH_SYNCHRONIZE_HINT));
+    user.Finish();
+    EXPECT_TRUE(contact);
+}
+
+struct NewKeyFile : NewContact, testing::WithParamInterface<const KeyFileFormat& (*)()> {};
+
+TEST_P(NewKeyFile, GetsItsKeysOnlineAndIsThenSynchronised)
+{
+    const KeyFileFormat& format = GetParam()();
+    {
+        User user = StartWizard();
+        TakeNewKeyFileRoad(user, keyFile, format);
+    }
+    ExpectStored({{prop::kSecurityMediaType, "0"},
+                  {prop::kSecurityProgID, progid::kSecurityKeyFile},
+                  {prop::kSecurityMediaID, keyFile},
+                  {prop::kCommunicationsService, "2"}});
+    ASSERT_THAT(TheSandbox().opened, ElementsAre(testing::EndsWith("IniBrief.html")));
+    EXPECT_THAT(ReadWholeFile(TheSandbox().opened[0]), HasSubstr("RDH-" + format.version));
+
+    ExpectToSynchronise(kPassPhrase);
+    EXPECT_EQ(CountAccounts(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewKeyFile, testing::Values(Rdh1Format, Rdh2Format),
+                         [](const auto& test) { return "Rdh" + test.param().version; });
+
+TEST_F(NewContact, WithTheAddressAndTheKeysFromTheBanksFiles)
+{
+    const qor::Security enrolled = NewKeyFileContact("berta").OpenSecurity(kPracticePin);
+    const std::string pkdFile = TheSandbox().WriteFile("bank.pkd", BankKeyFileOf(enrolled));
+    TheSandbox().WriteFile("anna.kom", KomFile("diskette.example", "3001"));
+    ASSERT_EQ(WriteEmptyRdh1File(keyFile), DWORD{ERROR_SUCCESS});
+    {
+        User user = StartWizard();
+        TakeImportRoad(user, keyFile, pkdFile);
+    }
+    ExpectStored({{prop::kCommunicationsAddress, "diskette.example"},
+                  {prop::kCommunicationsAddressSuffix, "3001"},
+                  {prop::kBankUserID, "BANK"}});
+    ExpectToSynchronise(kPassPhrase);
+}
+
+TEST_F(NewContact, WithAKeyFileThatIsInUseElsewhereNeedsNoNewKeys)
+{
+    NewKeyFileContact("anna");
+    qor::CreateBankingObject().RemoveContact(kCountryGermany, kKeyBank, "anna");
+
+    User user = StartWizard();
+    ChooseProcedure(user, IDC_SELECT_KEY_FILE);
+    OpenKeyFile(user, keyFile, kPracticePin);
+    while (user.Page() != IDD_WIZ_BANK_KEYS)
+        user.Next();
+    user.Next();
+    NameContact(user);
+    SynchroniseNow(user);
+    EXPECT_FALSE(user.IsVisible(IDC_FINISH_SYNCHRONIZE_HINT) || user.IsVisible(IDC_FINISH_INI_LETTER_HINT));
+    user.Finish();
+}
+
+TEST_F(NewContact, LeavesNoKeyFileBehindWhenCancelledBeforeTheBankHasItsKeys)
+{
+    User user = StartWizard();
+    ChooseProcedure(user, IDC_SELECT_KEY_FILE);
+    CreateKeyFile(user, keyFile, Rdh1Format());
+    EnterBankAndUser(user, kKeyBank);
+    FetchBankKeys(user);
+    user.Click(IDCANCEL);
+    user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, IDYES);
+    user.IsDone();
+    EXPECT_FALSE(contact || FileExists(keyFile));
+}
+
+} // namespace

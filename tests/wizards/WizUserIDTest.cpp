@@ -1,0 +1,72 @@
+#include "res/ids/NewContact.h"
+#include "tests/harness/Practice.h"
+#include "tests/wizards/WizardRun.h"
+
+namespace {
+
+TEST(WizUserID, RefusesIdsThatAreTooLongOrTaken)
+{
+    NewPinTanContact(kClassicBank, "anna");
+    const std::string tooLong(32, 'x');
+    WizardRun run;
+    run.medium->properties = {{"BankCode", kClassicBank}, {"UserID", "anna"}, {"CustomerID", tooLong}};
+    User user = run.StartOn(IDD_WIZ_USER_ID);
+    user.Next();
+    user.Answer(IDS_CONTACT_EXISTS, IDOK, MB_ICONEXCLAMATION);
+
+    // As when the user shortens, but not by enough, what the medium holds.
+    const auto overfill = [&](UINT edit) { SetWindowTextA(user.Control(edit), tooLong.substr(1).c_str()); };
+    overfill(IDC_CUSTOMER_ID);
+    user.Next();
+    user.Answer(IDS_CUSTOMER_ID_INVALID, IDOK, MB_ICONEXCLAMATION);
+    overfill(IDC_USER_ID);
+    user.Next();
+    user.Answer(IDS_USER_ID_INVALID, IDOK, MB_ICONEXCLAMATION);
+    user.Type(IDC_USER_ID, "  ");
+    EXPECT_FALSE(user.CanUse(kWizardNext));
+
+    user.Type(IDC_USER_ID, " berta ");
+    user.Type(IDC_CUSTOMER_ID, " ");
+    user.Next();
+    user.SeesPage(IDD_WIZ_HBCI_VERSION);
+    user.Click(IDCANCEL);
+    EXPECT_THAT(run.medium->journal, ElementsAre("Put UserID=berta", "Put CustomerID="));
+}
+
+TEST(WizUserID, ResetsOnlyTheActiveKeysThatWereMadeForAnotherBankOrUser)
+{
+    const struct {
+        const char* bankCode;
+        const char* userId;
+        bool offersResets;
+        const char* statuses;
+    } cases[] = {
+        {"11111111", "anna", true, "16 12 16 16 "},
+        {"11111111", "berta", true, "16 12 8 8 "},
+        {"22222222", "anna", true, "8 12 8 8 "},
+        {"22222222", "berta", false, "16 12 16 16 "},
+    };
+    constexpr KeyId kKeys[] = {KeyId::BankSignature, KeyId::BankCiphering, KeyId::UserSignature,
+                               KeyId::UserCiphering};
+    for (const auto& example : cases) {
+        WizardRun run;
+        run.medium->offersKeyResets = example.offersResets;
+        run.medium->properties = {{"BankCode", "11111111"}, {"UserID", "anna"}};
+        for (const KeyId key : kKeys)
+            run.medium->keys[key].status = key == KeyId::BankCiphering ? FakeMedium::kPendingStatus : "16";
+
+        User user = run.StartOn(IDD_WIZ_BANK_ID);
+        user.Type(IDC_BANK_ID_CODE, example.bankCode);
+        user.Next();
+        user.Type(IDC_USER_ID, example.userId);
+        user.Next();
+        user.Click(IDCANCEL);
+
+        std::string statuses;
+        for (const KeyId key : kKeys)
+            statuses += run.medium->keys[key].status + ' ';
+        EXPECT_EQ(statuses, example.statuses) << example.bankCode << ' ' << example.userId;
+    }
+}
+
+} // namespace

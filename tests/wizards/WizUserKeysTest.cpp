@@ -1,0 +1,85 @@
+#include "res/ids/NewContactKeys.h"
+#include "tests/wizards/KeyExchangeRun.h"
+
+namespace {
+
+constexpr UINT kGoOnQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+
+struct WizUserKeys : testing::Test, KeyExchangeRun {};
+
+TEST_F(WizUserKeys, GeneratesWhatIsMissingAndActivatesWhatTheBankHasAccepted)
+{
+    SetStatus({KeyId::UserSignature}, FakeMedium::kPendingStatus);
+    User user = StartOn(IDD_WIZ_USER_KEYS);
+    user.Next();
+    CloseOnlineWindow(user);
+    user.SeesPage(IDD_WIZ_INI_LETTER);
+    EXPECT_FALSE(user.CanUse(kWizardBack));
+
+    EXPECT_THAT(bank.journal, ElementsAre("PutHBCIVersion 220", "Open 9,K1", "Close"));
+    EXPECT_THAT(medium->journal, ElementsAre("GenerateKey 134", "Put Status=1", "ActivateKey 134",
+                                             "ActivateKey 129", "Put Status=2"));
+    EXPECT_TRUE(state.UserKeysSent);
+
+    medium->failures["Get CustomerID"] = E_FAIL;
+    user.Click(IDC_INI_LETTER_MAKE);
+    user.Answer(kFakeFailure);
+    user.Next();
+    user.SeesPage(IDD_WIZ_SAVE_CONTACT);
+    user.Click(IDCANCEL);
+}
+
+TEST_F(WizUserKeys, AfterARefusalStaysOrGoesOnWithoutALetter)
+{
+    bank.answers = {Refusal(), Refusal()};
+    User user = StartOn(IDD_WIZ_USER_KEYS);
+    medium->journal.clear();
+    for (const int answer : {IDNO, IDYES}) {
+        EXPECT_FALSE(state.UserKeysSent);
+        user.Next();
+        CloseOnlineWindow(user);
+        user.Answer(IDS_KEY_SUBMISSION_FAILED, answer, kGoOnQuestion);
+    }
+    user.SeesPage(IDD_WIZ_SAVE_CONTACT);
+    user.Click(IDCANCEL);
+
+    EXPECT_THAT(medium->journal, ElementsAre("Put Status=1", "Put Status=1", "ActivateKey 134",
+                                             "ActivateKey 129", "Put Status=2"));
+    EXPECT_FALSE(state.AwaitsIniLetter());
+}
+
+TEST(WizUserKeysOfRdh3And5, AreMadeAnewAndActivatedByTheMediumAlone)
+{
+    for (const bool activatedAtOnce : {true, false}) {
+        KeyExchangeRun run;
+        run.UseProfile(activatedAtOnce ? "3" : "5");
+        const auto activate = [&] { run.SetStatus({KeyId::UserSignature, KeyId::UserCiphering}, "16"); };
+        activate();
+        if (activatedAtOnce)
+            run.bank.whenSent = [&](const std::string&) { activate(); };
+
+        User user = run.StartOn(IDD_WIZ_USER_KEYS);
+        user.Next();
+        CloseOnlineWindow(user);
+        user.SeesPage(activatedAtOnce ? IDD_WIZ_SAVE_CONTACT : IDD_WIZ_INI_LETTER);
+        user.Click(IDCANCEL);
+
+        std::vector<std::string> expected{"ResetKey 129",    "ResetKey 134", "GenerateKey 129",
+                                          "GenerateKey 134", "Put Status=1", "Put Status=2"};
+        if (activatedAtOnce)
+            expected.insert(expected.end() - 1, "Put KeyTransmitStatus=04");
+        EXPECT_EQ(run.medium->journal, expected);
+    }
+}
+
+TEST_F(WizUserKeys, LeavesActiveKeysAlone)
+{
+    SetStatus({KeyId::BankCiphering, KeyId::UserSignature, KeyId::UserCiphering}, "16");
+    User user = StartOn(IDD_WIZ_BANK_KEYS);
+    user.Next();
+    user.SeesPage(IDD_WIZ_SAVE_CONTACT);
+    user.Click(IDCANCEL);
+    EXPECT_THAT(medium->journal, IsEmpty());
+}
+
+} // namespace
