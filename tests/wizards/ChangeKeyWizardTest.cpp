@@ -1,0 +1,106 @@
+#include "wizards/changekey/ChangeKeyWizard.h"
+
+#include "res/ids/Wizards.h"
+#include "tests/harness/FakeBank.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/OnlineWindow.h"
+
+namespace {
+
+struct ChangeRun {
+    ChangeRun() { contact->dialog = dialog->Wrapped(); }
+
+    void HasGenerated(KeyId key) { medium.keys[key].status = FakeMedium::kPendingStatus; }
+
+    void SendKeysLeftByAnEarlierRun()
+    {
+        for (const KeyId key : kNewUserKeys)
+            HasGenerated(key);
+        user.Next();
+        user.SeesPage(IDD_WIZ_CHANGE_KEY_SEND);
+        user.Next();
+    }
+
+    ComPtr<FakeDialog> dialog = Make<FakeDialog>();
+    FakeMedium& medium = *dialog->medium.get();
+    ComPtr<FakeContact> contact = Make<FakeContact>();
+    int result = -1;
+    User user{[this] { result = CChangeKeyWizard(nullptr, contact->Wrapped()).DoModal(); }};
+};
+
+TEST(ChangeKeyWizard, GeneratesWhatIsMissingAndActivatesWhatTheBankHasTaken)
+{
+    ChangeRun run;
+    run.HasGenerated(KeyId::NewUserSignature);
+    run.dialog->whenSent = [&](const std::string& line) { run.medium.journal.push_back(line); };
+
+    for (const PageId page :
+         {IDD_WIZ_CHANGE_KEY_WELCOME, IDD_WIZ_CHANGE_KEY_GENERATE, IDD_WIZ_CHANGE_KEY_SEND}) {
+        run.user.SeesPage(page);
+        EXPECT_FALSE(run.user.CanUse(kWizardBack));
+        run.user.Next();
+    }
+    EXPECT_TRUE(run.user.Reads(LoadText(IDS_ONLINE_CHANGE_KEYS)));
+    CloseOnlineWindow(run.user);
+    run.user.SeesPage(IDD_WIZ_CHANGE_KEY_FINISH);
+    run.user.Finish();
+
+    EXPECT_THAT(run.medium.journal,
+                ElementsAre("GenerateKey 143", "Open 7,", "Put Status=4", "SendPredefined 6",
+                            "ActivateKey 142", "ActivateKey 143", "Put Status=2"));
+    EXPECT_EQ(run.dialog->journal.back(), "Close");
+    EXPECT_EQ(run.result, IDOK);
+}
+
+TEST(ChangeKeyWizard, KeepsTheOldKeysWhenTheBankRefuses)
+{
+    const qor::Response refused = BankSays({{9800, "Abgelehnt"}});
+    const std::pair<std::deque<qor::Response>, std::vector<std::string>> cases[] = {
+        {{refused}, {}},
+        {{BankSays({}), refused}, {"Put Status=4", "Put Status=2"}},
+    };
+    for (const auto& [answers, journal] : cases) {
+        ChangeRun run;
+        run.dialog->answers = answers;
+        run.SendKeysLeftByAnEarlierRun();
+        CloseOnlineWindow(run.user);
+        run.user.SeesPage(IDD_WIZ_CHANGE_KEY_ERROR);
+        run.user.Finish();
+        EXPECT_EQ(run.medium.journal, journal);
+        EXPECT_EQ(run.result, 0);
+    }
+}
+
+TEST(ChangeKeyWizard, ReportsNoSuccessWhenTheMediumFailsDuringTheChange)
+{
+    for (const char* call : {"Put Status=4", "ActivateKey 143"}) {
+        ChangeRun run;
+        run.medium.failures[call] = E_NOTIMPL;
+        run.SendKeysLeftByAnEarlierRun();
+        run.user.Answer(kFakeFailure);
+        run.user.SeesPage(IDD_WIZ_CHANGE_KEY_ERROR);
+        run.user.Finish();
+    }
+}
+
+TEST(ChangeKeyWizard, StaysWithoutADialogAndEndsWithoutNewKeys)
+{
+    ChangeRun run;
+    run.contact->dialog.reset();
+    run.user.Next();
+    run.contact->failures["GetDialog"] = E_FAIL;
+    run.user.Next();
+    run.user.Answer(kFakeFailure);
+    run.user.SeesPage(IDD_WIZ_CHANGE_KEY_WELCOME);
+
+    run.contact->failures.clear();
+    run.contact->dialog = run.dialog->Wrapped();
+    run.medium.failures["GenerateKey"] = E_FAIL;
+    run.user.Next();
+    run.user.Next();
+    run.user.Answer(kFakeFailure);
+    run.user.IsDone();
+    EXPECT_EQ(run.result, IDCANCEL);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "wizards/lockkeys/LockKeysWizard.h"
+
+#include "res/ids/LockKeys.h"
+#include "res/ids/Wizards.h"
+#include "tests/harness/FakeBank.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/OnlineWindow.h"
+
+namespace {
+
+struct LockRun {
+    LockRun() { contact->dialog = dialog->Wrapped(); }
+
+    void LockWithMedium()
+    {
+        user.Click(IDC_LOCK_CONFIRM);
+        user.Next();
+        user.Click(IDC_LOCK_MEDIUM_YES);
+        user.Next();
+        user.Next();
+    }
+
+    ComPtr<FakeDialog> dialog = Make<FakeDialog>();
+    ComPtr<FakeContact> contact = Make<FakeContact>();
+    User user{[this] { CLockKeysWizard(nullptr, contact->Wrapped()).DoModal(); }};
+};
+
+TEST(LockKeysWizard, WantsItsAnswersAnewOnEveryVisit)
+{
+    LockRun run;
+    User& user = run.user;
+    EXPECT_FALSE(user.CanUse(kWizardNext));
+    user.Click(IDC_LOCK_CONFIRM);
+    user.Next();
+    EXPECT_FALSE(user.CanUse(kWizardNext));
+    user.Click(IDC_LOCK_MEDIUM_NO);
+    user.Next();
+
+    user.Back();
+    EXPECT_FALSE(user.IsChecked(IDC_LOCK_MEDIUM_NO) || user.CanUse(kWizardNext));
+    user.Back();
+    EXPECT_FALSE(user.IsChecked(IDC_LOCK_CONFIRM) || user.CanUse(kWizardNext));
+
+    run.contact->dialog.reset();
+    run.LockWithMedium();
+    user.SeesPage(IDD_WIZ_LOCK_KEY_SURE);
+    user.Click(IDCANCEL);
+}
+
+TEST(LockKeysWizard, ResetsTheKeysOnlyWhenTheBankHasLockedThem)
+{
+    const qor::Response accepted = BankSays({});
+    const qor::Response refused = BankSays({{9800, "Abgelehnt"}});
+    const struct {
+        const char* what;
+        std::deque<qor::Response> answers;
+        std::string notImplemented;
+        std::vector<std::string> medium;
+        PageId page;
+    } cases[] = {
+        {"locked",
+         {},
+         "",
+         {"Put Status=3", "ResetKey 129", "ResetKey 134", "Put Status=2"},
+         IDD_WIZ_LOCK_KEY_FINISH},
+        {"no status", {}, "Put Status", {"ResetKey 129", "ResetKey 134"}, IDD_WIZ_LOCK_KEY_FINISH},
+        {"no resets", {}, "ResetKey 129", {"Put Status=3", "Put Status=2"}, IDD_WIZ_LOCK_KEY_FINISH},
+        {"dialog refused", {refused}, "", {}, IDD_WIZ_LOCK_KEY_ERROR},
+        {"lock refused", {accepted, refused}, "", {"Put Status=3", "Put Status=2"}, IDD_WIZ_LOCK_KEY_ERROR},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        LockRun run;
+        run.dialog->answers = example.answers;
+        if (!example.notImplemented.empty())
+            run.dialog->medium->failures[example.notImplemented] = E_NOTIMPL;
+
+        run.LockWithMedium();
+        CloseOnlineWindow(run.user);
+        run.user.SeesPage(example.page);
+        EXPECT_EQ(run.dialog->journal.front(), "Open 10,");
+        EXPECT_EQ(run.dialog->medium->journal, example.medium);
+        run.user.Click(IDCANCEL);
+    }
+}
+
+TEST(LockKeysWizard, SendsNothingWhenTheMediumFailsAndKeepsTheContact)
+{
+    LockRun run;
+    const ReplacedClass nobodyToRemoveIt(clsid::kBanking);
+    run.dialog->medium->failures["Put Status"] = E_FAIL;
+    run.LockWithMedium();
+    run.user.Answer(kFakeFailure);
+    run.user.SeesPage(IDD_WIZ_LOCK_KEY_ERROR);
+    run.user.Finish();
+    run.user.IsDone();
+    EXPECT_THAT(run.dialog->journal, ElementsAre("Open 10,"));
+}
+
+TEST(LockKeysWizard, LeavesAFailedRemovalToItsCaller)
+{
+    LockRun run;
+    const ReplacedClass missing(clsid::kBanking);
+    run.LockWithMedium();
+    CloseOnlineWindow(run.user);
+    run.user.Finish();
+    EXPECT_EQ(ErrorOf([&] { run.user.IsDone(); }), REGDB_E_CLASSNOTREG);
+}
+
+} // namespace
