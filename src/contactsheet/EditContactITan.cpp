@@ -3,6 +3,19 @@
 #include "contactsheet/TanProcedures.h"
 #include "res/ids/ContactSheet.h"
 
+namespace {
+
+/// A button would take the "&" in a name for the mark of its access key.
+std::string AsButtonText(std::string_view name)
+{
+    std::string text;
+    for (const char character : name)
+        text.append(character == '&' ? 2 : 1, character);
+    return text;
+}
+
+} // namespace
+
 CEditContactITan::CEditContactITan(const qor::Contact& contact)
     : CEditContactPage(IDD_EDIT_ITAN, topic::kEditContactITan, contact)
 {}
@@ -17,7 +30,7 @@ void CEditContactITan::OnInitDialog()
         if (radio > IDC_ITAN_LAST)
             break;
         procedureCodes_.push_back(code);
-        SetDlgItemText(radio, name);
+        SetDlgItemText(radio, AsButtonText(name));
         CheckDlgButton(radio, code == preferred);
         ++radio;
     }
