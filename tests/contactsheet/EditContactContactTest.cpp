@@ -1,5 +1,6 @@
 #include "res/ids/Wizards.h"
 #include "tests/contactsheet/SheetRun.h"
+#include "tests/harness/Practice.h"
 
 namespace {
 
@@ -163,6 +164,22 @@ TEST(EditContactContact, RefusesEmptyFieldsAndAnAmpersand)
     user.Answer(IDS_CONTACT_NAME_TAKEN);
     user.IsDone();
     EXPECT_THAT(run.contact->journal, IsEmpty());
+}
+
+TEST(EditContactContact, WritesNothingUnderAnotherContactsExactName)
+{
+    NewPinTanContact(kClassicBank, "Zweitbank");
+    for (const bool exact : {true, false}) {
+        const SheetRun run(Properties{{"SecurityMediaType", "4"}});
+        User user = run.Open();
+        user.Type(IDC_CONTACT_DISPLAY_NAME, exact ? "Zweitbank" : "ZWEITBANK");
+        user.Type(IDC_CONTACT_CUSTOMER_ID, "0815");
+        user.Click(IDOK);
+        if (exact)
+            user.Answer(IDS_CONTACT_NAME_TAKEN, IDOK, MB_ICONERROR);
+        user.IsDone();
+        EXPECT_EQ(run.contact->journal.size(), exact ? 0U : 2U);
+    }
 }
 
 TEST(EditContactContact, RenamesWhenTheOtherNamesCannotBeLookedUp)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "components/Banking.h"
 #include "contactsheet/EditContactSheet.h"
 #include "res/ids/ContactSheet.h"
+#include "tests/harness/FakeBank.h"
 #include "tests/harness/Harness.h"
 
 using StartOn = CEditContactSheet::StartOn;
@@ -12,7 +14,15 @@ using Properties = decltype(Recorder::properties);
     return User([=] { CEditContactSheet(contact, nullptr, start).DoModal(); });
 }
 
-/// A fake key-file contact with its medium, and whatever properties a test wants to be different.
+/// A practice contact as the banking component has stored it.
+[[nodiscard]] inline qor::Customer StoredContact(std::string_view name)
+{
+    const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
+    return contacts.GetItem(contacts.IndexOfName(name));
+}
+
+/// A fake key-file contact with its medium and parameter data, and whatever properties a test wants to be
+/// different.
 struct SheetRun {
     explicit SheetRun(const Properties& differences = {})
     {
@@ -24,10 +34,13 @@ struct SheetRun {
                                     {"CustomerID", "4711"},
                                     {"SecurityMediaType", "0"},
                                     {"SecurityMediaID", R"(C:\anna.rdh)"},
+                                    {"SecurityProgID", progid::kSecurityKeyFile},
                                     {"CommunicationsService", "2"},
                                     {"CommunicationsAddress", "hbci.bank.example"},
                                     {"CommunicationsAddressSuffix", "3000"}});
         contact->medium = medium->Wrapped();
+        contact->upd = upd->Wrapped();
+        contact->bpd = bpd->Wrapped();
     }
 
     [[nodiscard]] User Open(StartOn start = StartOn::Contact) const
@@ -37,4 +50,6 @@ struct SheetRun {
 
     ComPtr<FakeContact> contact = Make<FakeContact>();
     ComPtr<FakeMedium> medium = Make<FakeMedium>();
+    ComPtr<FakeUpd> upd = Make<FakeUpd>();
+    ComPtr<FakeBpd> bpd = Make<FakeBpd>();
 };

@@ -1,0 +1,122 @@
+#include "accounts/AccountFields.h"
+#include "res/ids/Accounts.h"
+#include "tests/contactsheet/SheetRun.h"
+#include "tests/harness/Practice.h"
+
+namespace {
+
+ComPtr<FakeSegment> Account(const std::string& number, const std::string& secondName = "")
+{
+    return Make<FakeSegment>("HIUPD", Properties{{"Kontoverbindung1,Kontonummer1", number},
+                                                 {"Kontoproduktbezeichnung1,1", "Giro"},
+                                                 {"NameEins1,1", "Anna"},
+                                                 {"NameZwei1,1", secondName},
+                                                 {"Kontowaehrung1,1", "EUR"},
+                                                 {"Kundenid1,1", "4711"}});
+}
+
+std::vector<std::string> StoredNumbers()
+{
+    std::vector<std::string> numbers;
+    const qor::Segments accounts = StoredContact("anna").GetUpd().GetAccounts();
+    for (int index = 0; index < accounts.GetCount(); ++index)
+        numbers.push_back(hiupd::kAccountNumber.Read(accounts.GetItem(index)));
+    return numbers;
+}
+
+TEST(EditContactAccounts, ListsWhatCanBeReadOfEachAccount)
+{
+    const auto unreadable = Account("3");
+    unreadable->failures["Get"] = E_FAIL;
+    const auto halfReadable = Account("4");
+    halfReadable->failures["Get NameZwei1"] = E_FAIL;
+    const SheetRun run;
+    run.upd->accounts = {Account("2")->Wrapped(), unreadable->Wrapped(), halfReadable->Wrapped(),
+                         Account("1", "Berg")->Wrapped()};
+
+    User user = run.Open();
+    user.OpenTab("Konten");
+    EXPECT_EQ(user.Rows(IDC_ACCOUNTS_LIST),
+              (User::Table{{"2", "Giro", "Anna", "EUR", "4711"},
+                           {"", "!!! HIUPD-Segmentdaten fehlerhaft für dieses Konto !!!", "", "", ""},
+                           {"4", "Giro", "Anna", "", ""},
+                           {"1", "Giro", "Anna Berg", "EUR", "4711"}}));
+    user.Click(IDCANCEL);
+}
+
+TEST(EditContactAccounts, StoresEachChangeAtOnce)
+{
+    User user = OpenSheet(SynchronisedPinTanContact(kTwoStepBank));
+    std::vector<std::string> expected = StoredNumbers();
+    ASSERT_THAT(expected, Not(IsEmpty()));
+    const auto newRow = static_cast<int>(expected.size());
+    user.OpenTab("Konten");
+
+    user.Click(IDC_ACCOUNTS_NEW);
+    user.Type(IDC_ACCOUNT_NUMBER, "111");
+    user.Click(IDOK);
+    expected.emplace_back("111");
+    EXPECT_EQ(StoredNumbers(), expected);
+
+    user.DoubleClickRow(IDC_ACCOUNTS_LIST, newRow);
+    user.Type(IDC_ACCOUNT_NUMBER, "222");
+    user.Click(IDOK);
+    expected.back() = "222";
+    EXPECT_EQ(StoredNumbers(), expected);
+
+    user.ClickRow(IDC_ACCOUNTS_LIST, 0);
+    user.Click(IDC_ACCOUNTS_REMOVE);
+    user.Answer(IDS_CONFIRM_REMOVE_ACCOUNT, IDYES, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    expected.erase(expected.begin());
+    EXPECT_EQ(user.Rows(IDC_ACCOUNTS_LIST).size(), expected.size());
+    EXPECT_EQ(user.Rows(IDC_ACCOUNTS_LIST).back()[0], "222");
+    EXPECT_FALSE(user.CanUse(IDC_ACCOUNTS_REMOVE) || user.CanUse(IDC_ACCOUNTS_EDIT));
+
+    user.Click(IDCANCEL);
+    EXPECT_EQ(StoredNumbers(), expected);
+}
+
+TEST(EditContactAccounts, StoresNothingThatIsCancelledOrRefused)
+{
+    const SheetRun run;
+    run.upd->accounts = {Account("1")->Wrapped()};
+    User user = run.Open();
+    user.OpenTab("Konten");
+
+    user.ClickRow(IDC_ACCOUNTS_LIST, 0);
+    user.Click(IDC_ACCOUNTS_EDIT);
+    user.Click(IDCANCEL);
+    user.Click(IDC_ACCOUNTS_REMOVE);
+    user.Answer(IDS_CONFIRM_REMOVE_ACCOUNT, IDNO);
+    run.contact->properties["NeedSynchronisation"] = "1";
+    user.Click(IDC_ACCOUNTS_NEW);
+    user.Answer(IDS_SYNCHRONISE_BEFORE_ACCOUNTS, IDOK, MB_ICONSTOP);
+
+    user.Click(IDOK);
+    EXPECT_THAT(run.upd->journal, IsEmpty());
+}
+
+TEST(EditContactAccounts, ShowsAFailureAndStaysUsable)
+{
+    const SheetRun run;
+    run.upd->accounts = {Account("1")->Wrapped()};
+    run.upd->failures["Store"] = E_FAIL;
+    {
+        User user = run.Open();
+        user.OpenTab("Konten");
+        user.DoubleClickRow(IDC_ACCOUNTS_LIST, 0);
+        user.Click(IDOK);
+        user.Answer(kFakeFailure);
+        EXPECT_EQ(user.Rows(IDC_ACCOUNTS_LIST).size(), 1U);
+        user.Click(IDCANCEL);
+    }
+
+    run.contact->failures["GetUpd"] = E_FAIL;
+    User user = run.Open();
+    user.OpenTab("Konten");
+    user.Answer(kFakeFailure);
+    EXPECT_THAT(user.Rows(IDC_ACCOUNTS_LIST), IsEmpty());
+    user.Click(IDCANCEL);
+}
+
+} // namespace
