@@ -3,12 +3,11 @@
 #include "components/ContactNames.h"
 #include "contactsheet/HBCIVersionDlg.h"
 #include "contactsheet/MediumUpdate.h"
-#include "framework/FileDialog.h"
-#include "framework/Resources.h"
 #include "framework/WinApp.h"
 #include "res/ids/ContactSheet.h"
 #include "res/ids/Strings.h"
 #include "wizards/NameCheck.h"
+#include "wizards/keyfile/KeyFileDialog.h"
 
 namespace {
 
@@ -85,7 +84,7 @@ void CEditContactContact::OnOK()
     if (entered.version != loaded_.version)
         contact_.PutProperty(prop::kHBCIVersion, std::to_string(entered.version));
 
-    // The contact finds its entry on the medium by user id and bank code, so these two change last.
+    // User id and bank code change last: the medium is opened under the identity that it knows.
     UpdateMedium(entered);
     if (entered.userId != loaded_.userId)
         contact_.PutProperty(prop::kUserID, entered.userId);
@@ -101,12 +100,7 @@ void CEditContactContact::OnChooseVersion()
 
 void CEditContactContact::OnBrowse()
 {
-    const CFileDialog dialog{.filter = LoadText(IDS_KEY_FILE_FILTER),
-                             .title = LoadText(IDS_CHOOSE_KEY_FILE),
-                             .fileName = GetDlgItemText(IDC_CONTACT_MEDIUM),
-                             .defaultExtension = "RDH",
-                             .flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST};
-    if (const auto path = dialog.AskToOpen())
+    if (const auto path = AskForKeyFile(GetDlgItemText(IDC_CONTACT_MEDIUM), OFN_FILEMUSTEXIST))
         SetDlgItemText(IDC_CONTACT_MEDIUM, *path);
 }
 

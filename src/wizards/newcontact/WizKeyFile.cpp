@@ -1,14 +1,13 @@
 #include "wizards/newcontact/WizKeyFile.h"
 
-#include "framework/FileDialog.h"
 #include "framework/Files.h"
-#include "framework/Resources.h"
 #include "framework/WaitCursor.h"
 #include "online/NewPinChecks.h"
 #include "res/ids/NewContactMedia.h"
 #include "res/ids/Strings.h"
 #include "res/ids/Wizards.h"
 #include "wizards/keyfile/DlgCreateKeyfile.h"
+#include "wizards/keyfile/KeyFileDialog.h"
 #include "wizards/keyfile/KeyFilePaths.h"
 
 const MessageMap& CWizKeyFile::GetMessageMap() const
@@ -65,13 +64,7 @@ void CWizKeyFile::UpdateWizardButtons()
 
 void CWizKeyFile::OnBrowse()
 {
-    const CFileDialog dialog{.filter = LoadText(IDS_KEY_FILE_FILTER),
-                             .title = LoadText(IDS_CHOOSE_KEY_FILE),
-                             .fileName = "KEYS.RDH",
-                             .defaultExtension = "RDH",
-                             .initialFolder = FolderToBrowse(ChosenPath()),
-                             .flags = OFN_HIDEREADONLY | OFN_NOREADONLYRETURN};
-    if (const std::optional<std::string> path = dialog.AskToOpen())
+    if (const auto path = AskForKeyFile("KEYS.RDH", OFN_NOREADONLYRETURN, FolderToBrowse(ChosenPath())))
         SetDlgItemText(IDC_KEY_FILE_PATH, *path);
 }
 
