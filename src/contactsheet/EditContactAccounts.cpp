@@ -108,7 +108,7 @@ void CEditContactAccounts::FillList()
     const qor::Segments accounts = Accounts();
     for (int index = 0, count = accounts.GetCount(); index < count; ++index)
         list_.AddRow(DescribeAccount(accounts.GetItem(index)));
-    list_.SetColumnWidth(kProductColumn, LVSCW_AUTOSIZE_USEHEADER);
+    list_.FitColumn(kProductColumn);
 }
 
 void CEditContactAccounts::UpdateButtons()

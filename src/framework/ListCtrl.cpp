@@ -32,6 +32,14 @@ void CListCtrl::SetColumnWidth(int column, int width)
     Send(LVM_SETCOLUMNWIDTH, column, width);
 }
 
+void CListCtrl::FitColumn(int column)
+{
+    // Wine leaves a heading less room than it takes to draw it.
+    constexpr int kSlack = 6;
+    SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
+    SetColumnWidth(column, static_cast<int>(Send(LVM_GETCOLUMNWIDTH, column)) + kSlack);
+}
+
 void CListCtrl::SetExtendedStyle(DWORD style)
 {
     Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style);

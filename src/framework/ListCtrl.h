@@ -30,6 +30,8 @@ public:
     void InsertColumns(std::initializer_list<Column> columns);
     /// In pixels, or LVSCW_AUTOSIZE or LVSCW_AUTOSIZE_USEHEADER.
     void SetColumnWidth(int column, int width);
+    /// Makes a column as wide as its heading and its cells need.
+    void FitColumn(int column);
     void SetExtendedStyle(DWORD style);
     /// `kind` is LVSIL_SMALL or LVSIL_STATE.
     void SetImageList(const CImageList& images, int kind);
