@@ -56,8 +56,11 @@ HBRUSH CStaticLink::CtlColor(HDC dc)
 {
     if (!ShowsText(Handle()))
         return nullptr;
-    if (!underlineFont_)
+    if (!underlineFont_) {
         underlineFont_ = Underlined(reinterpret_cast<HFONT>(Send(WM_GETFONT)));
+        // Wine's static selects its own font after this request, not before it.
+        Send(WM_SETFONT, reinterpret_cast<WPARAM>(underlineFont_.get()), FALSE);
+    }
 
     SelectObject(dc, underlineFont_.get());
     SetTextColor(dc, color_);

@@ -44,6 +44,7 @@ TEST_F(StaticLink, TakesTheMouseAndTurnsPurpleOnceItsLinkHasOpened)
 {
     CStaticLink link("no such file");
     canvas.Add(link, blanks);
+    canvas.SetDlgItemFont(GetDlgCtrlID(link.Handle()), DEFAULT_GUI_FONT);
     EXPECT_EQ(WindowFromPoint({5, 5}), link.Handle());
 
     Click(link);
