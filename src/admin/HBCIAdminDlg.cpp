@@ -23,6 +23,7 @@ CHBCIAdminDlg::CHBCIAdminDlg(HWND parent) : CPropertySheet(LoadText(IDS_ADMIN_CA
     (void)qor::TryCreate<qor::CardTerminalManager>(progid::kCardTerminalManager);
 
     AddPage(contactsPage_);
+    AddPage(aboutPage_);
 }
 
 void CHBCIAdminDlg::OnInitDialog()

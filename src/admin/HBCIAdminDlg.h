@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/AboutTVQORDlg.h"
 #include "admin/HBCIContactsDlg.h"
 #include "framework/PropertySheet.h"
 
@@ -21,4 +22,5 @@ private:
     void PaintCopyright();
 
     CHBCIContactsDlg contactsPage_;
+    CAboutTVQORDlg aboutPage_;
 };

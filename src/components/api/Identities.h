@@ -24,6 +24,13 @@ inline constexpr CLSID kSecurityRdhCard{0x7A4C500B, QOR_GUID_TAIL};
 inline constexpr CLSID kSecurityPinTan{0x7A4C500C, QOR_GUID_TAIL};
 inline constexpr CLSID kCardTerminalManager{0x7A4C500D, QOR_GUID_TAIL};
 
+/// Components that come as several modules register one such class in each module beside the banking
+/// object's. It is never created: it tells the About page where the module lies.
+constexpr CLSID OfModule(unsigned long number)
+{
+    return {0x7A4C5A00 + number, QOR_GUID_TAIL};
+}
+
 } // namespace clsid
 
 namespace progid {
