@@ -61,7 +61,9 @@ void Photograph(HWND window, int page)
         return;
 
     std::string name = page ? std::to_string(page) : TextOf(window);
-    std::erase_if(name, [](char c) { return !IsCharAlphaNumericA(c); });
+    // Wine cannot create a file with an umlaut in its name unless the system has the locale it runs in.
+    std::erase_if(name,
+                  [](unsigned char c) { return c > 0x7F || !IsCharAlphaNumericA(static_cast<char>(c)); });
     static std::map<std::string, std::set<std::string>> seen;
     if (seen[name].size() < 4 && seen[name].insert(DescribeWindow(window)).second)
         SaveScreenshot(window, folder + ToWide(Format("/%s_%zu.bmp", name.c_str(), seen[name].size())));
