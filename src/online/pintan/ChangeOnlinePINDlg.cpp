@@ -12,8 +12,8 @@ constexpr CWnd::Ids kPinEdits{IDC_ONLINE_PIN_OLD, IDC_ONLINE_PIN_NEW, IDC_ONLINE
 
 } // namespace
 
-CChangeOnlinePINDlg::CChangeOnlinePINDlg(qor::Customer contact, PinLengthLimits limits, HWND parent)
-    : CDialog(IDD_CHANGE_ONLINE_PIN, parent), contact_(std::move(contact)), limits_(limits)
+CChangeOnlinePINDlg::CChangeOnlinePINDlg(qor::Customer contact, HWND parent)
+    : CDialog(IDD_CHANGE_ONLINE_PIN, parent), contact_(std::move(contact))
 {}
 
 const MessageMap& CChangeOnlinePINDlg::GetMessageMap() const
@@ -32,16 +32,19 @@ void CChangeOnlinePINDlg::OnInitDialog()
     SetDlgItemText(IDC_PIN_TAN_CONTACT, contact_.GetProperty(prop::kContact));
     for (const UINT edit : kPinEdits) {
         SetDlgItemFont(edit, DEFAULT_GUI_FONT);
-        if (limits_.maximum != PinLengthLimits::kNoBound)
-            LimitDlgItemText(edit, limits_.maximum);
+        if (maxLength_ != kNoBound)
+            LimitDlgItemText(edit, maxLength_);
     }
     UpdateOkButton();
 }
 
 void CChangeOnlinePINDlg::UpdateOkButton()
 {
-    EnableDlgItem(IDOK, std::all_of(kPinEdits.begin(), kPinEdits.end(),
-                                    [&](UINT edit) { return limits_.Allow(GetDlgItemText(edit)); }));
+    const auto fits = [&](UINT edit) {
+        const auto length = std::ssize(GetDlgItemText(edit));
+        return length >= minLength_ && (maxLength_ == kNoBound || length <= maxLength_);
+    };
+    EnableDlgItem(IDOK, std::all_of(kPinEdits.begin(), kPinEdits.end(), fits));
 }
 
 void CChangeOnlinePINDlg::OnOK()

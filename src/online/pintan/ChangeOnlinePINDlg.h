@@ -1,17 +1,23 @@
 #pragma once
 
+#include "components/Contact.h"
 #include "framework/Dialog.h"
-#include "online/pintan/PinLengthLimits.h"
 
 /// "Online-PIN ändern"
 class CChangeOnlinePINDlg : public CDialog {
 public:
-    CChangeOnlinePINDlg(qor::Customer contact, PinLengthLimits limits, HWND parent);
+    CChangeOnlinePINDlg(qor::Customer contact, HWND parent);
+
+    // Before the dialog runs. They hold for the old PIN as well.
+    void SetMinPinLength(int length) noexcept { minLength_ = length; }
+    void SetMaxPinLength(int length) noexcept { maxLength_ = length; }
 
     [[nodiscard]] const std::string& GetOldPin() const noexcept { return oldPin_; }
     [[nodiscard]] const std::string& GetNewPin() const noexcept { return newPin_; }
 
 private:
+    static constexpr int kNoBound = -1;
+
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
     void OnOK() override;
@@ -20,7 +26,8 @@ private:
     void UpdateOkButton();
 
     qor::Customer contact_;
-    PinLengthLimits limits_;
+    int minLength_ = kNoBound;
+    int maxLength_ = kNoBound;
     std::string oldPin_;
     std::string newPin_;
 };

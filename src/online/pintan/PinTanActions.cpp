@@ -127,7 +127,10 @@ void PinTanActions::RunIfConfirmed(std::string_view code, UINT question, const c
 void PinTanActions::ChangeOnlinePin(HWND parent)
 {
     WithJob(transaction::kChangePin, parent, [&](const qor::Segment& job) {
-        CChangeOnlinePINDlg dialog(contact_, GetPinLengthLimits(contact_), parent);
+        CChangeOnlinePINDlg dialog(contact_, parent);
+        const PinLengthLimits limits = GetPinLengthLimits(contact_);
+        dialog.SetMinPinLength(limits.minimum);
+        dialog.SetMaxPinLength(limits.maximum);
         if (dialog.DoModal() != IDOK)
             return;
 

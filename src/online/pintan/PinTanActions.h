@@ -24,8 +24,6 @@ public:
     /// With an object that is not a contact, everything fails with E_POINTER.
     explicit PinTanActions(const qor::Customer& contact) : contact_(contact.As<qor::Contact>()) {}
 
-    [[nodiscard]] const qor::Contact& GetContact() const noexcept { return contact_; }
-
     /// Throws when the BPD cannot be read.
     [[nodiscard]] bool IsSupported(std::string_view code) { return FindParameterSegment(code); }
 
