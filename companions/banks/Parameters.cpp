@@ -115,9 +115,9 @@ std::vector<std::string> TanProceduresOf(const Bank& bank)
 std::optional<Segment> OfferOf(const Bank& bank, const Segment& job)
 {
     // HIPAES offers HKPAE, and DIPAES offers DKPAE.
-    std::string name = job.Name() + 'S';
-    if (std::exchange(name[1], 'I') != 'K')
+    if (!job.Name().starts_with("HK") && !job.Name().starts_with("DK"))
         return std::nullopt;
+    const std::string name = (job.Name() + 'S').replace(1, 1, "I");
     for (const Segment& segment : BpdOf(bank)) {
         if (segment.Name() == name && segment.Version() == job.Version())
             return segment;

@@ -15,7 +15,7 @@ enum class FieldType {
     Number,
     /// "J" or "N".
     YesNo,
-    /// Year, month and day in eight digits.
+    /// Year, month and day in eight digits, handed out as "31.12.2024".
     Date,
 };
 

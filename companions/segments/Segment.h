@@ -12,7 +12,7 @@ class Segment {
 public:
     using Element = std::vector<std::string>;
 
-    /// Neither an element nor a component has a higher number.
+    /// The highest number of an element or a component that can be put.
     static constexpr int kMaxPosition = 9999;
     static constexpr int kMaxVersion = 999;
 

@@ -31,21 +31,6 @@ FieldKey ToKey(const VARIANT& given)
     return key.IsText() ? FieldKey(key.ToText()) : FieldKey(key.ToInteger());
 }
 
-Variant ToDate(const std::string& text)
-{
-    if (text.size() != 8 || !IsAllDigits(text))
-        return text;
-
-    const auto part = [&](size_t at, size_t size) { return static_cast<WORD>(ToInt(text.substr(at, size))); };
-    SYSTEMTIME day{.wYear = part(0, 4), .wMonth = part(4, 2), .wDay = part(6, 2)};
-    Variant date;
-    VARIANT& value = *date.put();
-    if (!SystemTimeToVariantTime(&day, &value.date))
-        return text;
-    value.vt = VT_DATE;
-    return date;
-}
-
 /// A text that is not of its field's type is handed out as it stands.
 Variant ToValue(const std::string& text, FieldType type)
 {
@@ -55,8 +40,8 @@ Variant ToValue(const std::string& text, FieldType type)
         return ToInt(text);
     if (type == FieldType::YesNo && (text == "J" || text == "N"))
         return text == "J" ? 1 : 0;
-    if (type == FieldType::Date)
-        return ToDate(text);
+    if (type == FieldType::Date && text.size() == 8 && IsAllDigits(text))
+        return text.substr(6) + '.' + text.substr(4, 2) + '.' + text.substr(0, 4);
     return text;
 }
 
