@@ -7,7 +7,6 @@
 /// Of the PIN/TAN medium. It asks the user for what it was not given.
 struct IPracticeSecrets : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetPin(BSTR* pin) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ForgetPin() = 0;
     virtual HRESULT STDMETHODCALLTYPE TakeTan(BSTR* tan) = 0;
 };
 

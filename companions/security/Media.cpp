@@ -79,11 +79,6 @@ std::string MediumAccess::GetProperty(std::string_view name) const
     return GetText(medium_.get(), &IQorSecurity::GetProperty, Bstr(name).get());
 }
 
-void MediumAccess::PutProperty(std::string_view name, std::string_view value) const
-{
-    Call(medium_.get(), &IQorSecurity::PutProperty, Bstr(name).get(), Bstr(value).get());
-}
-
 bool MediumAccess::IsPinTan() const
 {
     return static_cast<bool>(TryQuery<IPracticeSecrets>(medium_.get()));
@@ -92,11 +87,6 @@ bool MediumAccess::IsPinTan() const
 std::string MediumAccess::GetPin() const
 {
     return GetText(medium_.get(), &IPracticeSecrets::GetPin);
-}
-
-void MediumAccess::ForgetPin() const
-{
-    Call(medium_.get(), &IPracticeSecrets::ForgetPin);
 }
 
 std::string MediumAccess::TakeTan() const

@@ -43,13 +43,10 @@ public:
     explicit MediumAccess(ComPtr<IQorSecurity> medium) noexcept : medium_(std::move(medium)) {}
 
     [[nodiscard]] std::string GetProperty(std::string_view name) const;
-    void PutProperty(std::string_view name, std::string_view value) const;
 
     [[nodiscard]] bool IsPinTan() const;
     /// Asked for once, and then remembered.
     [[nodiscard]] std::string GetPin() const;
-    /// For a PIN that the bank has refused.
-    void ForgetPin() const;
     /// The one that was put as "TAN", or else asked for. Either serves once.
     [[nodiscard]] std::string TakeTan() const;
 

@@ -59,11 +59,6 @@ public:
         });
     }
 
-    HRESULT STDMETHODCALLTYPE ForgetPin() noexcept override
-    {
-        return Guard([&] { pin_.reset(); });
-    }
-
     HRESULT STDMETHODCALLTYPE TakeTan(BSTR* tan) noexcept override
     {
         return Guard([&] {

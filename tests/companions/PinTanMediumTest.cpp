@@ -2,19 +2,13 @@
 #include "companions/server/ComObject.h"
 #include "tests/companions/TestMedia.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Practice.h"
 
 namespace {
 
 qor::Security OpenPinTan(const std::optional<std::string>& pin)
 {
     return qor::Security(practice::OpenMedium(progid::kSecurityPinTan, "", pin).get());
-}
-
-void Enter(User& user, const std::string& caption, const std::string& secret)
-{
-    user.Sees(caption);
-    user.Type(IDC_SECRET, secret);
-    user.Click(IDOK);
 }
 
 TEST(PinTanMedium, UsesTheSecretsItWasGivenAndShowsNoneOfThem)
@@ -30,25 +24,20 @@ TEST(PinTanMedium, UsesTheSecretsItWasGivenAndShowsNoneOfThem)
     EXPECT_EQ(AccessTo(medium).TakeTan(), "123456");
 }
 
-TEST(PinTanMedium, AsksForThePinUntilItIsForgottenAndForEveryTan)
+TEST(PinTanMedium, AsksForThePinOnceAndForEveryTan)
 {
     const qor::Security medium = OpenPinTan(std::nullopt);
     const practice::MediumAccess access = AccessTo(medium);
     medium.PutProperty(prop::kTAN, "111111");
 
     std::vector<std::string> secrets;
-    User user([&] {
-        secrets = {access.GetPin(), access.GetPin(), access.TakeTan(), access.TakeTan()};
-        access.ForgetPin();
-        secrets.push_back(access.GetPin());
-    });
+    User user([&] { secrets = {access.GetPin(), access.GetPin(), access.TakeTan(), access.TakeTan()}; });
     EXPECT_TRUE(GetWindowLongA(user.Control(IDC_SECRET), GWL_STYLE) & ES_PASSWORD);
-    Enter(user, "PIN-Eingabe", "wrong");
-    Enter(user, "TAN-Eingabe", "222222");
-    Enter(user, "PIN-Eingabe", "right");
+    EnterPin(user, "4711");
+    EnterTan(user, "222222");
     user.IsDone();
 
-    EXPECT_THAT(secrets, ElementsAre("wrong", "wrong", "111111", "222222", "right"));
+    EXPECT_THAT(secrets, ElementsAre("4711", "4711", "111111", "222222"));
 }
 
 TEST(PinTanMedium, CancellingIsAnErrorWithADescription)
