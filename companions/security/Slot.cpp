@@ -5,6 +5,7 @@
 #include "companions/server/ComObject.h"
 #include "components/api/Properties.h"
 #include "framework/Text.h"
+#include "support/Hex.h"
 
 namespace practice {
 
@@ -21,12 +22,6 @@ KeyId PlaceOf(KeyId id) noexcept
 bool IsUserKey(KeyId id) noexcept
 {
     return PlaceOf(id) == KeyId::UserSignature || PlaceOf(id) == KeyId::UserCiphering;
-}
-
-bool IsHex(std::string_view text) noexcept
-{
-    return !text.empty() && text.size() % 2 == 0 &&
-           text.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
 }
 
 void Pack(Packer& packer, const Slot& slot)

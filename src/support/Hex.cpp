@@ -36,6 +36,12 @@ std::string BytesToHex(ByteView bytes)
     return text;
 }
 
+bool IsHex(std::string_view text) noexcept
+{
+    return !text.empty() && text.size() % 2 == 0 &&
+           text.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
+}
+
 uint8_t HexDigitValue(char digit) noexcept
 {
     if (digit >= '0' && digit <= '9')

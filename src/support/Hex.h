@@ -6,6 +6,9 @@
 void BytesToHex(ByteView bytes, std::span<char> text) noexcept;
 [[nodiscard]] std::string BytesToHex(ByteView bytes);
 
+/// Whether the text is one or more pairs of hex digits.
+[[nodiscard]] bool IsHex(std::string_view text) noexcept;
+
 /// 0 to 15, for letters of either case. What is not a digit counts as 0.
 [[nodiscard]] uint8_t HexDigitValue(char digit) noexcept;
 

@@ -163,6 +163,7 @@ TEST_F(WizBankKeys, StoresNothingOfAFileThatItRefuses)
         s + s + v,
         BankKeySegment("D") + v,
         BankKeySegment("S", "") + v,
+        s.substr(0, s.find('@')) + "not hex'" + v,
         "HIISA:1:3" + s.substr(s.find('+')) + v,
         "HKISA:1:2" + s.substr(s.find('+')) + v,
     };

@@ -1,6 +1,7 @@
 #include "wizards/newcontact/BankKeyFile.h"
 
 #include "components/Segments.h"
+#include "support/Hex.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ std::optional<BankKey> ReadBankKey(const qor::Segment& segment)
                 .number = segment.GetField(kKeyName, kNumber).ToInteger(),
                 .version = segment.GetField(kKeyName, kVersion).ToInteger(),
                 .modulus = segment.GetField(kPublicKey, kModulus).ToText()};
-    if (key.modulus.empty())
+    if (!IsHex(key.modulus))
         return std::nullopt;
     return key;
 }
