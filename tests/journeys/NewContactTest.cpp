@@ -111,7 +111,9 @@ TEST_P(NewKeyFile, GetsItsKeysOnlineAndIsThenSynchronised)
                   {prop::kSecurityMediaID, keyFile},
                   {prop::kCommunicationsService, "2"}});
     ASSERT_THAT(TheSandbox().opened, ElementsAre(testing::EndsWith("IniBrief.html")));
-    EXPECT_THAT(ReadWholeFile(TheSandbox().opened[0]), HasSubstr("RDH-" + format.version));
+    const std::string letter = ReadWholeFile(TheSandbox().opened[0]);
+    EXPECT_THAT(letter, HasSubstr("RDH-" + format.version));
+    EXPECT_THAT(letter, HasSubstr("HBCI-Version:</b> 300"));
 
     ExpectToSynchronise(kPassPhrase);
     EXPECT_EQ(CountAccounts(), 1);

@@ -32,7 +32,10 @@ bool CWizINILetter::OnSetActive()
 void CWizINILetter::OnBnClickedIniLetter()
 {
     ReportComErrors([&] {
-        const std::string version = Medium().GetProperty(prop::kHBCIVersion);
+        // A new medium has not been told the version.
+        std::string version = Medium().GetProperty(prop::kHBCIVersion);
+        if (version.empty())
+            version = std::to_string(state_.HBCIVersion);
         const std::string customerId = Medium().GetProperty(prop::kCustomerID);
         MakeIniLetter(kLineForName, Medium(), customerId, version);
     });
