@@ -61,7 +61,7 @@ void FillContact(const qor::Customer& contact, const WizardState& state)
     contact.PutProperty(prop::kCommunicationsAddressSuffix, state.CommunicationsAddressSuffix);
     putIfKnown(prop::kCustomerIDName, state.CustomerIDName);
     putIfKnown(prop::kUserIDName, state.UserIDName);
-    if (state.HKVVBVersion != "2")
+    if (state.HKVVBVersion != hkvvb::kFallback)
         contact.PutProperty(prop::kHKVVBVersion, state.HKVVBVersion);
 }
 

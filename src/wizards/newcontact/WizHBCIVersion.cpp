@@ -60,7 +60,7 @@ PageId CWizHBCIVersion::OnWizardNext()
     version_ = CheckedVersion(*this).value_or(version_);
     state_.HBCIVersion = version_;
     if (version_ >= kFinTs300)
-        state_.HKVVBVersion = "3";
+        state_.HKVVBVersion = hkvvb::kCurrent;
 
     return CancelWizardOnError([&] {
         if (mediumVersion_ != 0 && mediumVersion_ != version_) {

@@ -3,6 +3,7 @@
 #include "components/Communications.h"
 #include "components/Contact.h"
 #include "framework/PropertyPage.h"
+#include "online/HkvvbVersion.h"
 #include "wizards/card/PinRules.h"
 
 #include <deque>
@@ -39,7 +40,7 @@ struct WizardState {
     std::string CustomerID;
     std::string BankUserID;
     HbciVersionCode HBCIVersion = 0;
-    std::string HKVVBVersion = "2";
+    std::string HKVVBVersion = hkvvb::kFallback;
     std::string CommunicationsService;
     std::string CommunicationsAddress;
     std::string CommunicationsAddressSuffix;
