@@ -2,6 +2,7 @@
 // that the one before has left in front; the roads at the end go from the welcome page to Finish.
 #pragma once
 
+#include "online/Synchronise.h"
 #include "res/ids/NewContact.h"
 #include "res/ids/NewContactKeys.h"
 #include "res/ids/NewContactMedia.h"
@@ -104,6 +105,17 @@ inline std::vector<std::string> SeeSynchronisationThrough(User& user, const std:
     if (user.Reads(LoadText(IDS_OFFER_MANUAL_ACCOUNT)))
         user.Answer(IDS_OFFER_MANUAL_ACCOUNT, IDNO);
     return log;
+}
+
+/// Whether a contact that needs synchronisation has had it after a run of its own, with no other user about.
+inline testing::AssertionResult Synchronises(const qor::Customer& contact, const std::string& pin)
+{
+    EXPECT_TRUE(contact.IsSet(prop::kNeedSynchronisation));
+    User user([&] { Synchronise(contact.As<qor::Contact>(), nullptr); });
+    const std::vector<std::string> log = SeeSynchronisationThrough(user, pin);
+    user.IsDone();
+    return testing::AssertionResult(!contact.IsSet(prop::kNeedSynchronisation))
+           << testing::PrintToString(log);
 }
 
 inline void SynchroniseNow(User& user, const std::string& pin = kPracticePin)

@@ -1,5 +1,4 @@
 #include "framework/Files.h"
-#include "online/Synchronise.h"
 #include "tests/harness/BankFiles.h"
 #include "tests/journeys/NewContactSteps.h"
 #include "wizards/newcontact/NewWizard.h"
@@ -21,15 +20,6 @@ struct NewContact : testing::Test {
             contacts.GetItem(contacts.IndexOfName(contact.GetProperty(prop::kContact)));
         for (const auto& [name, value] : expected)
             EXPECT_EQ(stored.GetProperty(name), value) << name;
-    }
-
-    void ExpectToSynchronise(const std::string& pin) const
-    {
-        EXPECT_TRUE(contact.IsSet(prop::kNeedSynchronisation));
-        User user([this] { Synchronise(contact.As<qor::Contact>(), nullptr); });
-        const std::vector<std::string> log = SeeSynchronisationThrough(user, pin);
-        user.IsDone();
-        EXPECT_FALSE(contact.IsSet(prop::kNeedSynchronisation)) << testing::PrintToString(log);
     }
 
     [[nodiscard]] int CountAccounts() const { return contact.GetUpd().GetAccounts().GetCount(); }
@@ -79,7 +69,7 @@ TEST_F(NewContact, IsKeptWhenItsSynchronisationIsPutOffAndTheLastPageCancelled)
         EXPECT_TRUE(user.IsVisible(IDC_FINISH_SYNCHRONIZE_HINT));
         user.Click(IDCANCEL);
     }
-    ExpectToSynchronise(kPracticePin);
+    EXPECT_TRUE(Synchronises(contact, kPracticePin));
 }
 
 TEST_F(NewContact, IsKeptWhenItsSynchronisationFails)
@@ -115,12 +105,23 @@ TEST_P(NewKeyFile, GetsItsKeysOnlineAndIsThenSynchronised)
     EXPECT_THAT(letter, HasSubstr("RDH-" + format.version));
     EXPECT_THAT(letter, HasSubstr("HBCI-Version:</b> 300"));
 
-    ExpectToSynchronise(kPassPhrase);
+    EXPECT_TRUE(Synchronises(contact, kPassPhrase));
     EXPECT_EQ(CountAccounts(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, NewKeyFile, testing::Values(Rdh1Format, Rdh2Format),
                          [](const auto& test) { return "Rdh" + test.param().version; });
+
+TEST_F(NewContact, WithANewFileThatCanHoldSeveralUsers)
+{
+    const std::string path = TheSandbox().Path("KEYS.KEY");
+    {
+        User user = StartWizard();
+        TakeNewKeyFileRoad(user, path, Rdh2Format());
+    }
+    ExpectStored({{prop::kSecurityMediaID, path + "?UserName=KEYS"}});
+    EXPECT_TRUE(Synchronises(contact, kPassPhrase));
+}
 
 TEST_F(NewContact, WithTheAddressAndTheKeysFromTheBanksFiles)
 {
@@ -135,7 +136,7 @@ TEST_F(NewContact, WithTheAddressAndTheKeysFromTheBanksFiles)
     ExpectStored({{prop::kCommunicationsAddress, "diskette.example"},
                   {prop::kCommunicationsAddressSuffix, "3001"},
                   {prop::kBankUserID, "BANK"}});
-    ExpectToSynchronise(kPassPhrase);
+    EXPECT_TRUE(Synchronises(contact, kPassPhrase));
 }
 
 TEST_F(NewContact, WithAKeyFileThatIsInUseElsewhereNeedsNoNewKeys)
