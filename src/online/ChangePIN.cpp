@@ -20,12 +20,7 @@ bool AcceptAsChange(const std::string& oldPin, const std::string& newPin)
 /// A card with its transport PIN refuses to be opened, but the change is just what it is waiting for.
 void OpenForPinChange(const qor::Security& medium, const std::string& pin)
 {
-    try {
-        medium.Open("", pin);
-    } catch (const _com_error& error) {
-        if (error.Error() != kTransportPinActive)
-            throw;
-    }
+    TolerateComError(kTransportPinActive, [&] { medium.Open("", pin); });
 }
 
 } // namespace
