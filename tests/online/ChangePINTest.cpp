@@ -2,6 +2,7 @@
 
 #include "res/ids/Online.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Practice.h"
 
 namespace {
 
@@ -58,6 +59,17 @@ TEST_F(ChangePIN, StaysOpenAndEmptyUntilTheNewPinIsAcceptable)
     EXPECT_THAT(contact->journal, ElementsAre("OpenSecurity 1"));
     EXPECT_THAT(medium->journal, ElementsAre("ChangePin 2a"));
     EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("PassphrasePIN_ändern.htm"));
+}
+
+TEST_F(ChangePIN, PutsAKeyFileUnderTheNewPinAlone)
+{
+    const qor::Contact keyFileContact = NewKeyFileContact();
+    User user([&] { result = CChangePIN(keyFileContact).DoModal(); });
+    Enter(user, kPracticePin.c_str(), "Größer & 2");
+    user.Answer(IDS_PIN_CHANGED);
+
+    EXPECT_NE(ErrorOf([&] { (void)keyFileContact.OpenSecurity(kPracticePin); }), S_OK);
+    EXPECT_TRUE(keyFileContact.OpenSecurity("Größer & 2"));
 }
 
 TEST_F(ChangePIN, AsksAgainAfterAWrongPinButTakesATransportPin)

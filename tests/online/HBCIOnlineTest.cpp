@@ -157,6 +157,24 @@ TEST_F(HBCIOnline, TurnsComponentErrorsIntoLines)
                                  failure + " (80004004)"));
 }
 
+TEST_F(HBCIOnline, NamesAJobThatTheSyntaxKnowsAndHandsOutEvenARefusal)
+{
+    dialog->answers = {Refusal()};
+    const Lines log = Log([](CHBCIOnline& online) {
+        qor::Response response;
+        EXPECT_FALSE(online.SendJob(Make<FakeSegment>("HKPAE")->Wrapped(), response));
+        EXPECT_TRUE(response);
+        EXPECT_TRUE(online.SendJob(Make<FakeSegment>("HKXYZ")->Wrapped(), response));
+
+        const ReplacedClass missing(clsid::kSyntax);
+        EXPECT_FALSE(online.SendJob(Make<FakeSegment>("HKPAE")->Wrapped(), response));
+        EXPECT_FALSE(response);
+    });
+    EXPECT_THAT(log, ElementsAre("PIN-Änderung wird an Banksystem übertragen.", kRefused,
+                                 LoadText(IDS_SENDING), testing::EndsWith("(80040154)")));
+    EXPECT_THAT(dialog->journal, ElementsAre("SendJob HKPAE", "SendJob HKXYZ"));
+}
+
 TEST_F(HBCIOnline, TakesAnErrorCodeWithoutATextForAFailure)
 {
     EXPECT_THAT(Log([](CHBCIOnline& online) {

@@ -1,0 +1,91 @@
+#include "online/Synchronise.h"
+
+#include "accounts/AccountFields.h"
+#include "res/ids/Accounts.h"
+#include "res/ids/Online.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/OnlineWindow.h"
+#include "tests/harness/Practice.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+User Start(const qor::Contact& contact)
+{
+    return User([contact] { Synchronise(contact, nullptr); });
+}
+
+/// As another program finds them.
+std::vector<std::string> StoredAccountNumbers()
+{
+    const qor::Segments accounts = qor::CreateBankingObject().GetContacts().GetItem(0).GetUpd().GetAccounts();
+    std::vector<std::string> numbers;
+    for (int index = 0; index < accounts.GetCount(); ++index)
+        numbers.push_back(hiupd::kAccountNumber.Read(accounts.GetItem(index)));
+    return numbers;
+}
+
+TEST(PracticeSynchronisation, SwitchesANewContactToTwoStepAndRefreshesItsSepaData)
+{
+    const qor::Contact contact = NewPinTanContact(kTwoStepBank);
+    User user = Start(contact);
+    EnterPin(user);
+    EXPECT_EQ(user.Text(IDC_ONLINE_CONTACT), "anna");
+    const std::vector<std::string> log = CloseOnlineWindow(user);
+    user.IsDone();
+
+    EXPECT_THAT(log,
+                ElementsAre(kWarningLine + "Der Kontakt wurde auf ein Zwei-Schritt-TAN Verfahren umgestellt.",
+                            "SEPA Kontoinformationen werden aktualisiert..."));
+    EXPECT_THAT(contact.GetProperty(prop::kITANVerfahren), HasSubstr("900"));
+    EXPECT_FALSE(contact.IsSet(prop::kNeedSynchronisation));
+    EXPECT_EQ(StoredAccountNumbers().size(), 2U);
+}
+
+TEST(PracticeSynchronisation, GivesUpAfterOneWrongPin)
+{
+    const qor::Contact contact = SynchronisedPinTanContact(kTwoStepBank);
+    User user = Start(contact);
+    EnterPin(user, "54321");
+    EXPECT_THAT(CloseOnlineWindow(user), ElementsAre(AllOf(StartsWith(kErrorLine), EndsWith("(9942)")),
+                                                     "Die Synchronisation wurde abgebrochen"));
+    EXPECT_EQ(contact.GetProperty(prop::kCustomerSystemID), "");
+}
+
+TEST(PracticeSynchronisation, GetsThroughToTheKeyBankWithTheOlderHkvvb)
+{
+    const auto synchronise = [](const qor::Contact& contact) {
+        User user = Start(contact);
+        EnterPin(user);
+        EXPECT_THAT(CloseOnlineWindow(user), ElementsAre(EndsWith("(9120)"), StartsWith("Erneuter Versuch"),
+                                                         EndsWith("erfolgreich abgeschlossen.")));
+        user.IsDone();
+        EXPECT_EQ(contact.GetUpd().GetAccounts().GetCount(), 1);
+    };
+    synchronise(NewKeyFileContact("anna"));
+    synchronise(NewCardContact(PracticeCard::Ddv, "bert"));
+}
+
+TEST(PracticeSynchronisation, OffersToEnterAccountsByHandUntilTheUserCancels)
+{
+    const qor::Contact contact = NewPinTanContact(kClassicBank);
+    User user = Start(contact);
+    EnterPin(user);
+    CloseOnlineWindow(user);
+
+    user.Answer(IDS_OFFER_MANUAL_ACCOUNT, IDYES, MB_YESNO | MB_ICONQUESTION);
+    for (const char* number : {"4711", "4712"}) {
+        user.Type(IDC_ACCOUNT_NUMBER, number);
+        user.Click(IDOK);
+        user.Answer(IDS_OFFER_ANOTHER_ACCOUNT, IDYES, MB_YESNO | MB_ICONQUESTION);
+    }
+    user.Click(IDCANCEL);
+    user.IsDone();
+
+    EXPECT_THAT(StoredAccountNumbers(), ElementsAre("4711", "4712"));
+    EXPECT_TRUE(contact.IsSet(prop::kManualUPD));
+}
+
+} // namespace
