@@ -39,6 +39,21 @@ bool HasText(const Variant& field)
     return field.IsText() && !field.ToText().empty();
 }
 
+/// One that cannot be read ends them, but must not cost the message: it may be the bank's refusal.
+std::vector<std::string> ReadParameters(const qor::Segment& segment, int group)
+{
+    std::vector<std::string> parameters;
+    IgnoreComErrors([&] {
+        for (int component = kFirstParameter; component <= kLastParameter; ++component) {
+            const Variant parameter = segment.GetField(group, component);
+            if (!HasText(parameter))
+                break;
+            parameters.push_back(parameter.ToText());
+        }
+    });
+    return parameters;
+}
+
 } // namespace
 
 struct BankResult::ReturnMessage {
@@ -54,15 +69,9 @@ struct BankResult::ReturnMessage {
         if (!HasText(code))
             return std::nullopt;
 
-        ReturnMessage message{segment.GetName(), code.ToInteger(),
-                              segment.GetField(group, kTextComponent).ToText()};
-        for (int component = kFirstParameter; component <= kLastParameter; ++component) {
-            const Variant parameter = segment.GetField(group, component);
-            if (!HasText(parameter))
-                break;
-            message.parameters.push_back(parameter.ToText());
-        }
-        return message;
+        return ReturnMessage{segment.GetName(), code.ToInteger(),
+                             segment.GetField(group, kTextComponent).ToText(),
+                             ReadParameters(segment, group)};
     }
 
     /// Meant for the program, or a mere summary of the other messages.

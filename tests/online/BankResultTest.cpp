@@ -104,7 +104,7 @@ TEST(BankResult, KeepsWhatItHasWhenTheRestCannotBeRead)
                                                                          {"4,3", "c"}});
     };
     const auto failing = segment("3002");
-    failing->failures["Get 3,3"] = E_FAIL;
+    failing->failures = {{"Get 2,4", E_FAIL}, {"Get 3,3", E_FAIL}};
 
     // A bad group ends its segment; a hole in the list ends everything.
     const auto result = BankResult::Evaluate(MakeResponse({
