@@ -78,7 +78,7 @@ void Synchronise(const qor::Contact& contact, HWND owner) noexcept
 {
     try {
         ReportComErrors([&] { RunSynchronisation(contact, owner); });
-    } catch (const std::exception&) {
+    } catch (...) {
         // There is nothing to tell the user of it, and the caller goes on whatever the outcome.
     }
 }

@@ -54,18 +54,21 @@ TEST(PracticeSynchronisation, GivesUpAfterOneWrongPin)
     EXPECT_EQ(contact.GetProperty(prop::kCustomerSystemID), "");
 }
 
-TEST(PracticeSynchronisation, GetsThroughToTheKeyBankWithTheOlderHkvvb)
+TEST(PracticeSynchronisation, GetsAKeyFileThroughWithTheOlderHkvvb)
 {
-    const auto synchronise = [](const qor::Contact& contact) {
-        User user = Start(contact);
-        EnterPin(user);
-        EXPECT_THAT(CloseOnlineWindow(user), ElementsAre(EndsWith("(9120)"), StartsWith("Erneuter Versuch"),
-                                                         EndsWith("erfolgreich abgeschlossen.")));
-        user.IsDone();
-        EXPECT_EQ(contact.GetUpd().GetAccounts().GetCount(), 1);
-    };
-    synchronise(NewKeyFileContact("anna"));
-    synchronise(NewCardContact(PracticeCard::Ddv, "bert"));
+    User user = Start(NewKeyFileContact());
+    EnterPin(user);
+    EXPECT_THAT(CloseOnlineWindow(user), ElementsAre(EndsWith("(9120)"), StartsWith("Erneuter Versuch"),
+                                                     EndsWith("erfolgreich abgeschlossen.")));
+    EXPECT_EQ(StoredAccountNumbers().size(), 1U);
+}
+
+TEST(PracticeSynchronisation, FetchesTheAccountsOfADdvCardInAPlainDialog)
+{
+    User user = Start(NewCardContact(PracticeCard::Ddv));
+    EnterPin(user);
+    EXPECT_THAT(CloseOnlineWindow(user), IsEmpty());
+    EXPECT_EQ(StoredAccountNumbers().size(), 1U);
 }
 
 TEST(PracticeSynchronisation, OffersToEnterAccountsByHandUntilTheUserCancels)
