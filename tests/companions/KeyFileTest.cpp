@@ -4,6 +4,7 @@
 #include "tests/companions/TestMedia.h"
 #include "tests/harness/ChildProcess.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Watchdog.h"
 
 #include <fstream>
 #include <random>
@@ -235,6 +236,7 @@ TEST(KeyFile, ShowsNothingInTheClear)
 /// The file is refused for the given reason or, without one, as foreign or damaged; and is left as it is.
 testing::AssertionResult IsRefused(const std::string& content, std::optional<HRESULT> reason = {})
 {
+    ReportProgress();
     const std::string path = NewFile(content);
     const HRESULT error = ErrorOfOpening(path);
     if (reason ? error != reason : error != STG_E_INVALIDHEADER && error != practice::kDamagedMedium)
