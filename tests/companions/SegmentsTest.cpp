@@ -1,5 +1,6 @@
 #include "components/Banking.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Watchdog.h"
 
 #include <fstream>
 #include <random>
@@ -36,6 +37,7 @@ qor::Segments LoadAll(const std::string& content)
 /// The number of segments; nothing for a file that is refused, which must be with a description.
 std::optional<int> CountIn(const std::string& content)
 {
+    ReportProgress();
     try {
         const qor::Segments segments = LoadAll(content);
         for (int index = 0; index < segments.GetCount(); ++index)
