@@ -121,6 +121,29 @@ std::vector<const char*> TemplatesOf(HMODULE module)
     return names;
 }
 
+/// A page is laid out in its own font but sized by its sheet in the sheet's font, so a page whose font is
+/// wider than the sheet's loses its right edge there though it fits on its own.
+HWND ShowInSheet(HMODULE module, const char* name)
+{
+    PROPSHEETPAGEA page{.dwSize = sizeof page, .dwFlags = PSP_DEFAULT, .hInstance = module};
+    page.pszTemplate = name;
+    page.pfnDlgProc = [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; };
+    HPROPSHEETPAGE pages[] = {CreatePropertySheetPageA(&page)};
+    PROPSHEETHEADERA header{.dwSize = sizeof header, .dwFlags = PSH_MODELESS, .nPages = 1};
+    header.phpage = pages;
+    return reinterpret_cast<HWND>(PropertySheetA(&header));
+}
+
+bool IsPage(HMODULE module, const char* name)
+{
+    HRSRC found = FindResourceA(module, name, RT_DIALOG);
+    const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
+    // An extended template has its style behind the version, the signature and the help id.
+    const DWORD style = words[1] == 0xFFFF ? *reinterpret_cast<const DWORD*>(words + 6)
+                                           : *reinterpret_cast<const DWORD*>(words);
+    return (style & WS_CHILD) != 0;
+}
+
 TEST(Templates, EveryTextFitsAndNoControlSticksOutOrCoversAnother)
 {
     HWND host =
@@ -136,6 +159,13 @@ TEST(Templates, EveryTextFitsAndNoControlSticksOutOrCoversAnother)
             ASSERT_TRUE(dialog);
             EXPECT_THAT(DefectsOf(dialog), IsEmpty());
             DestroyWindow(dialog);
+
+            if (IsPage(module.get(), name)) {
+                HWND sheet = ShowInSheet(module.get(), name);
+                ASSERT_TRUE(sheet);
+                EXPECT_THAT(DefectsOf(PropSheet_GetCurrentPageHwnd(sheet)), IsEmpty()) << "in a sheet";
+                DestroyWindow(sheet);
+            }
         }
     }
     DestroyWindow(host);
