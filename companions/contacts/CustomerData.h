@@ -13,7 +13,8 @@ struct Identity {
     std::string bankCode;
     std::string userId;
 
-    auto operator<=>(const Identity&) const = default;
+    // The check mistakes the comparison that the compiler writes for one against a literal 0.
+    auto operator<=>(const Identity&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// The properties of a customer. "BPD" and "UPD" are among them, as texts in HBCI syntax.

@@ -57,7 +57,7 @@ void Write(const std::string& key, const std::string& text, const char* name = n
 
 void Delete(const std::string& key)
 {
-    const LSTATUS status = SHDeleteKeyA(HKEY_LOCAL_MACHINE, MachineKey(key).c_str());
+    const DWORD status = SHDeleteKeyA(HKEY_LOCAL_MACHINE, MachineKey(key).c_str());
     if (status != ERROR_FILE_NOT_FOUND)
         ThrowIfFailed(HRESULT_FROM_WIN32(status));
 }

@@ -37,7 +37,7 @@ std::optional<std::string> ReadRegistryText(HKEY root, const std::string& key, c
 void WriteRegistryText(HKEY root, const std::string& key, const char* name, const std::string& text)
 {
     const auto size = static_cast<DWORD>(text.size() + 1);
-    const LSTATUS status = SHSetValueA(root, key.c_str(), name, REG_SZ, text.c_str(), size);
+    const DWORD status = SHSetValueA(root, key.c_str(), name, REG_SZ, text.c_str(), size);
     ThrowIfFailed(HRESULT_FROM_WIN32(status));
 }
 

@@ -40,7 +40,7 @@ int ToInt(const std::string& text)
 
 std::string Format(const char* format, ...)
 {
-    va_list arguments;
+    va_list arguments{};
     va_start(arguments, format);
     std::string text(std::max(std::vsnprintf(nullptr, 0, format, arguments), 0), '\0');
     va_end(arguments);

@@ -21,6 +21,7 @@ std::vector<std::string> UserIds()
 {
     const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
     std::vector<std::string> userIds;
+    userIds.reserve(contacts.GetCount());
     for (int index = 0; index < contacts.GetCount(); ++index)
         userIds.push_back(contacts.GetItem(index).GetUserID());
     return userIds;

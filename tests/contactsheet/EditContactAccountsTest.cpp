@@ -19,6 +19,7 @@ std::vector<std::string> StoredNumbers()
 {
     std::vector<std::string> numbers;
     const qor::Segments accounts = StoredContact("anna").GetUpd().GetAccounts();
+    numbers.reserve(accounts.GetCount());
     for (int index = 0; index < accounts.GetCount(); ++index)
         numbers.push_back(hiupd::kAccountNumber.Read(accounts.GetItem(index)));
     return numbers;

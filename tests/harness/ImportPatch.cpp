@@ -22,7 +22,7 @@ void** FindSlot(HMODULE module, std::string_view name)
             if (!entry)
                 break;
             if (!IMAGE_SNAP_BY_ORDINAL(entry) &&
-                name == At<char>(module, entry + offsetof(IMAGE_IMPORT_BY_NAME, Name)))
+                name == At<char>(module, entry + FIELD_OFFSET(IMAGE_IMPORT_BY_NAME, Name)))
                 return At<void*>(module, library->FirstThunk + offset);
         }
     }

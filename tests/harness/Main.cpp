@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <exception>
 #include <optional>
 
 namespace {
@@ -36,18 +38,27 @@ void RegisterPracticeComponents()
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleMock(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new SandboxForEveryTest);
+    try {
+        testing::InitGoogleMock(&argc, argv);
+        testing::UnitTest::GetInstance()->listeners().Append(new SandboxForEveryTest);
 
-    StartWatchdog();
-    WatchModule(ThisModule());
-    InitCommonControls();
-    ThrowIfFailed(OleInitialize(nullptr));
-    if (const std::optional<int> exitCode = RunChildJob(argc, argv))
-        return *exitCode;
-    RegisterPracticeComponents();
+        StartWatchdog();
+        WatchModule(ThisModule());
+        InitCommonControls();
+        ThrowIfFailed(OleInitialize(nullptr));
+        if (const std::optional<int> exitCode = RunChildJob(argc, argv))
+            return *exitCode;
+        RegisterPracticeComponents();
 
-    CWinApp application;
-    application.SetAppName("Test");
-    return RUN_ALL_TESTS();
+        CWinApp application;
+        application.SetAppName("Test");
+        return RUN_ALL_TESTS();
+    } catch (const _com_error& error) {
+        std::fprintf(stderr, "The tests could not start: %s\n", DescribeError(error).c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The tests could not start: %s\n", error.what());
+    } catch (...) {
+        std::fputs("The tests could not start.\n", stderr);
+    }
+    return 1;
 }

@@ -142,7 +142,8 @@ void SynchroniseQuietly(const qor::Contact& contact, const std::string& pin)
     if (contact.GetBankCode() == kKeyBank)
         contact.PutProperty(prop::kHKVVBVersion, "2");
     // The two-step bank first has to name its procedures.
-    Require(TryDialog(dialog, DialogKind::Synchronise) || TryDialog(dialog, DialogKind::Synchronise));
+    const bool named = TryDialog(dialog, DialogKind::Synchronise);
+    Require(named || TryDialog(dialog, DialogKind::Synchronise));
 }
 
 std::vector<int> ReturnCodes(const qor::Response& response)

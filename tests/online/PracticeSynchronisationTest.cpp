@@ -22,6 +22,7 @@ std::vector<std::string> StoredAccountNumbers()
 {
     const qor::Segments accounts = qor::CreateBankingObject().GetContacts().GetItem(0).GetUpd().GetAccounts();
     std::vector<std::string> numbers;
+    numbers.reserve(accounts.GetCount());
     for (int index = 0; index < accounts.GetCount(); ++index)
         numbers.push_back(hiupd::kAccountNumber.Read(accounts.GetItem(index)));
     return numbers;

@@ -67,7 +67,7 @@ TEST(StaticImageCtrl, ShowsBitmapsOfDifferentDepthsUprightAtItsOwnSize)
 TEST(StaticImageCtrl, CutsOffAPictureThatIsTooLarge)
 {
     const std::string file = BitmapFile({.biWidth = 120, .biHeight = 70, .biBitCount = 8}, BlueToRed(),
-                                        std::string(120 * 70, '\0'));
+                                        std::string(size_t{120} * 70, '\0'));
     Canvas canvas;
     CStaticImageCtrl picture;
     canvas.Add(picture);
