@@ -6,6 +6,7 @@
 #include "res/ids/Strings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -21,10 +22,11 @@ qor::Segment FindHitans(const qor::Bpd& bpd)
     return index < 0 ? qor::Segment() : segments.GetItem(index);
 }
 
-/// Empty when the segment is missing, cannot be read or does not know the code.
-std::string BanksNameOf(std::string_view code, const qor::Segment& hitans)
+/// Nothing when the segment is missing, cannot be read or does not know the code. The list of the bank's
+/// procedures ends at the first number without one.
+std::optional<std::string> BanksNameOf(std::string_view code, const qor::Segment& hitans)
 {
-    std::string name;
+    std::optional<std::string> name;
     IgnoreComErrors([&] {
         for (int number = 1; number <= kMaxProcedures; ++number) {
             const Variant listed =
@@ -32,7 +34,9 @@ std::string BanksNameOf(std::string_view code, const qor::Segment& hitans)
             if (listed.IsEmpty())
                 return;
             if (listed.ToText() == code) {
-                name = hitans.GetField(kProceduresElement, Format("TANVerfahrenName%d", number)).ToText();
+                // A name that cannot be read is an empty one: the code is the bank's all the same.
+                name.emplace();
+                *name = hitans.GetField(kProceduresElement, Format("TANVerfahrenName%d", number)).ToText();
                 return;
             }
         }
@@ -42,12 +46,10 @@ std::string BanksNameOf(std::string_view code, const qor::Segment& hitans)
 
 TanProcedure Describe(std::string_view code, const qor::Segment& hitans)
 {
-    TanProcedure procedure{.code = std::string(code)};
-    procedure.name =
-        code == kClassicTanProcedure ? LoadText(IDS_CLASSIC_TAN_PROCEDURE) : BanksNameOf(code, hitans);
-    if (procedure.name.empty())
-        procedure.name = "Unbekanntes Verfahren: " + procedure.code;
-    return procedure;
+    if (code == kClassicTanProcedure)
+        return {.code = std::string(code), .name = LoadText(IDS_CLASSIC_TAN_PROCEDURE)};
+    const std::optional<std::string> name = hitans ? BanksNameOf(code, hitans) : std::nullopt;
+    return {.code = std::string(code), .name = name.value_or("Unbekanntes Verfahren: " + std::string(code))};
 }
 
 } // namespace

@@ -27,12 +27,14 @@ TEST(EditContactITan, OffersTheAllowedProceduresUnderTheBanksNames)
                                                                {"5,TANVerfahrenName1", "iTAN"},
                                                                {"5,Sicherheitsfunktion2", "910"},
                                                                {"5,TANVerfahrenName2", "Push & Go"},
-                                                               {"5,Sicherheitsfunktion4", "930"},
-                                                               {"5,TANVerfahrenName4", "nach dem Ende"}});
+                                                               {"5,Sicherheitsfunktion3", "920"},
+                                                               {"5,TANVerfahrenName3", ""},
+                                                               {"5,Sicherheitsfunktion5", "930"},
+                                                               {"5,TANVerfahrenName5", "nach dem Ende"}});
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"910,900,", {"Push && Go", "iTAN", kClassic}},
         {"999,900", {kClassic, "iTAN"}},
-        {"930", {"Unbekanntes Verfahren: 930", kClassic}},
+        {"930,920", {"Unbekanntes Verfahren: 930", "", kClassic}},
     };
     for (const auto& [codes, names] : cases) {
         const SheetRun run = Allowing(codes, "");

@@ -1,5 +1,14 @@
+#include "admin/HBCIAdminDlg.h"
+#include "companions/server/Classes.h"
+#include "contactsheet/ProxyPassword.h"
+#include "framework/Text.h"
+#include "res/ids/Admin.h"
 #include "tests/contactsheet/SheetRun.h"
+#include "tests/harness/ChildProcess.h"
 #include "tests/harness/Practice.h"
+
+#include <deque>
+#include <filesystem>
 
 namespace {
 
@@ -96,14 +105,50 @@ TEST(EditContactSheet, ClosesAndThrowsWhenAPageCannotLoadOrWrite)
     }
 }
 
-TEST(EditContactSheet, StoresEditsInTheContactAndItsKeyFile)
+/// What a program finds of the contact "Hausbank" and of its key file.
+std::string DescribeHausbank()
 {
+    const qor::Customer contact = StoredContact("Hausbank");
+    const qor::Security medium = contact.OpenSecurity(kPracticePin);
+    std::string description;
+    for (const std::string& value :
+         {contact.GetUserID(), medium.GetProperty(prop::kUserID),
+          contact.GetProperty(prop::kCommunicationsAddress), medium.GetProperty(prop::kCommunicationsAddress),
+          contact.GetProperty(prop::kCommunicationsAddressSuffix),
+          medium.GetProperty(prop::kCommunicationsAddressSuffix)})
+        description += value + '|';
+    return description;
+}
+
+const ChildJob kFindHausbank("FindHausbank", [](const std::string& expected) {
+    if (const std::string found = DescribeHausbank(); found != expected)
+        throw std::runtime_error(found);
+});
+
+bool AnyFileHolds(const std::string& folder, const std::string& text)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && Contains(ReadWholeFile(entry.path().string()), text))
+            return true;
+    }
+    return false;
+}
+
+TEST(EditContactSheet, StoresEditsForTheNextProgramAndTheProxyPasswordNowhereInTheClear)
+{
+    const std::string password = "ge:heim";
+    const qor::Contact contact = NewKeyFileContact();
+    const std::string server = contact.GetProperty(prop::kCommunicationsAddress);
     {
-        User user = OpenSheet(NewKeyFileContact());
+        User user = OpenSheet(contact);
         user.Type(IDC_CONTACT_DISPLAY_NAME, "Hausbank");
         user.Type(IDC_CONTACT_USER_ID, "berta");
         user.OpenTab("Verbindung");
         user.Type(IDC_CONNECT_PORT, "3001");
+        user.Click(IDC_CONNECT_USE_PROXY);
+        user.Type(IDC_CONNECT_PROXY_HOST, "proxy.example");
+        user.Type(IDC_CONNECT_PROXY_USER, "anna");
+        user.Type(IDC_CONNECT_PROXY_PASSWORD, password);
         user.Click(IDOK);
         for (int page = 0; page < 2; ++page) {
             user.Answer(IDS_OFFER_MEDIUM_UPDATE, IDYES);
@@ -112,12 +157,72 @@ TEST(EditContactSheet, StoresEditsInTheContactAndItsKeyFile)
         user.IsDone();
     }
 
-    const qor::Customer contact = StoredContact("Hausbank");
-    const qor::Security medium = contact.OpenSecurity(kPracticePin);
-    EXPECT_EQ(contact.GetUserID(), "berta");
-    EXPECT_EQ(medium.GetProperty(prop::kUserID), "berta");
-    EXPECT_EQ(contact.GetProperty(prop::kCommunicationsAddressSuffix), "3001");
-    EXPECT_EQ(medium.GetProperty(prop::kCommunicationsAddressSuffix), "3001");
+    const std::string expected = "berta|berta|" + server +
+                                 "@socks5:proxy.example:1080:anna:" + EncodeProxyPassword(password) + '|' +
+                                 server + "|3001|3001|";
+    EXPECT_EQ(ChildProcess(kFindHausbank, expected).Wait(), ChildEnd::Done);
+    EXPECT_FALSE(AnyFileHolds(TheSandbox().Path("AppData"), password));
+
+    User user = OpenSheet(StoredContact("Hausbank"));
+    user.OpenTab("Verbindung");
+    EXPECT_EQ(user.Text(IDC_CONNECT_PROXY_PASSWORD), password);
+    user.Click(IDCANCEL);
+}
+
+TEST(EditContactSheet, OpensFromTheContactListOnItsFirstOrItsLastPage)
+{
+    (void)SynchronisedPinTanContact(kTwoStepBank);
+    User user([] { CHBCIAdminDlg(nullptr).DoModal(); });
+    const std::pair<std::function<void()>, int> ways[] = {
+        {[&] { user.Click(IDC_CONTACTS_EDIT); }, IDD_EDIT_CONTACT},
+        {[&] { user.DoubleClickRow(IDC_CONTACTS_LIST, 0); }, IDD_EDIT_CONTACT},
+        {[&] { user.Click(IDC_CONTACTS_MORE_ACTIONS); }, IDD_EDIT_ITAN},
+    };
+    for (const auto& [open, page] : ways) {
+        user.ClickRow(IDC_CONTACTS_LIST, 0);
+        open();
+        EXPECT_EQ(user.Caption(), LoadText(IDS_CONTACT_SHEET_CAPTION));
+        user.SeesPage(page);
+        user.Click(IDCANCEL);
+        user.SeesPage(IDD_CONTACTS);
+    }
+
+    // The list is filled anew, and shows the edit.
+    user.ClickRow(IDC_CONTACTS_LIST, 0);
+    user.Click(IDC_CONTACTS_EDIT);
+    user.Type(IDC_CONTACT_DISPLAY_NAME, "Zweitbank");
+    user.Click(IDOK);
+    EXPECT_EQ(user.Rows(IDC_CONTACTS_LIST).at(0).at(0), "Zweitbank");
+    EXPECT_FALSE(user.CanUse(IDC_CONTACTS_EDIT));
+    user.Click(IDCANCEL);
+    user.IsDone();
+}
+
+TEST(EditContactSheet, ShowsAFailureOnceAndGivesTheContactListBack)
+{
+    (void)SynchronisedPinTanContact(kTwoStepBank);
+    std::deque<ReplacedClass> linkedIn;
+    for (const practice::Class& served : practice::Classes())
+        linkedIn.emplace_back(served.id, served.make);
+    const struct Healed {
+        ~Healed() { practice::beforeEveryCall = nullptr; }
+    } healed;
+
+    User user([] { CHBCIAdminDlg(nullptr).DoModal(); });
+    user.ClickRow(IDC_CONTACTS_LIST, 0);
+    user.Click(IDC_CONTACTS_EDIT);
+    user.Type(IDC_CONTACT_DISPLAY_NAME, "Zweitbank");
+    practice::beforeEveryCall = [] { throw std::logic_error("broken"); };
+    user.OpenTab("Verbindung");
+    practice::beforeEveryCall = nullptr;
+
+    user.Answer("unerwarteter Fehler", IDOK, MB_OK | MB_ICONERROR);
+    user.SeesPage(IDD_CONTACTS);
+    EXPECT_TRUE(IsWindowEnabled(user.Front()));
+    EXPECT_EQ(user.Rows(IDC_CONTACTS_LIST).size(), 1U);
+    EXPECT_NE(user.Rows(IDC_CONTACTS_LIST).at(0).at(0), "Zweitbank");
+    user.Click(IDCANCEL);
+    user.IsDone();
 }
 
 } // namespace

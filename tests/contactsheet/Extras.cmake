@@ -1,0 +1,1 @@
+target_link_libraries(contactsheet_test PRIVATE companions companions_res)
