@@ -142,8 +142,16 @@ DWORD WriteWholeFile(const std::string& path, std::string_view content, IfExists
     if (path.empty())
         return ERROR_PATH_NOT_FOUND;
 
-    // In the same folder, because only a rename within one volume is atomic.
-    const std::string draft = FolderOf(path) + Format("~%lX.tmp", GetCurrentThreadId());
+    // In the same folder, because only a rename within one volume is atomic. Windows makes the draft
+    // under a name that no file has, so that the clean-up cannot take anybody else's file away.
+    const std::string folder = FolderOf(path);
+    PathBuffer draftName{};
+    if (!GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "tvq", 0, draftName.data())) {
+        // It says so of a folder that does not exist, which a caller may want to make.
+        const DWORD error = GetLastError();
+        return error == ERROR_DIRECTORY ? ERROR_PATH_NOT_FOUND : error;
+    }
+    const std::string draft = draftName.data();
     const DWORD flags =
         MOVEFILE_WRITE_THROUGH | (ifExists == IfExists::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
 

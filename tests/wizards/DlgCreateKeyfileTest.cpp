@@ -142,6 +142,8 @@ BOOL WINAPI WriteToFullDisk(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED)
 TEST_F(DlgCreateKeyfile, LeavesTheFolderAsItWasWhenItCannotWrite)
 {
     TheSandbox().WriteFile("neu.rdh", "keys");
+    // Somebody else's, under a name that a careless draft might take.
+    const std::string stranger = TheSandbox().WriteFile(Format("~%lX.tmp", GetCurrentThreadId()), "fremd");
     const std::vector<std::string> before = FindFiles(TheSandbox().Path("*"));
     user.Type(IDC_CREATE_KEY_BANK_CODE, kKeyBank);
     Browse(file);
@@ -161,6 +163,7 @@ TEST_F(DlgCreateKeyfile, LeavesTheFolderAsItWasWhenItCannotWrite)
 
     EXPECT_EQ(FindFiles(TheSandbox().Path("*")), before);
     EXPECT_EQ(ReadWholeFile(file), "keys");
+    EXPECT_EQ(ReadWholeFile(stranger), "fremd");
 }
 
 } // namespace

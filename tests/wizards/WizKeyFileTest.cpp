@@ -88,6 +88,8 @@ TEST_F(WizKeyFile, StaysWhenTheFileCannotBeOpened)
 
 TEST_F(WizKeyFile, GoesOnAtOnceWithANewFileWhichCancelTakesAway)
 {
+    // The path field already names the file that is yet to be made.
+    user.Type(IDC_KEY_FILE_PATH, newFile);
     MakeRdh2File(newFile);
     user.SeesPage(IDD_WIZ_BANK_ID);
     EXPECT_THAT(run.medium->journal, ElementsAre("Put DesiredKeyLen=2048", "Put SecurityProcedureVersion=2",
