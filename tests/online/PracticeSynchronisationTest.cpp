@@ -120,6 +120,11 @@ TEST(PracticeSynchronisation, IsStartedByAProgramWithTheAddressOfTheContact)
         User user([&] { EXPECT_EQ(StartApplet(start), 0); });
         user.IsDone();
     }
+
+    const qor::Upd notAContact = contact.GetUpd();
+    User user([&] { StartApplet(Format("S%lld", reinterpret_cast<INT_PTR>(notAContact.get()))); });
+    user.Answer("", IDOK, MB_ICONERROR);
+    user.IsDone();
 }
 
 } // namespace
