@@ -1,11 +1,14 @@
 #include "online/Synchronise.h"
 
 #include "accounts/AccountFields.h"
+#include "applet/CPlApplet.h"
 #include "res/ids/Accounts.h"
 #include "res/ids/Online.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/OnlineWindow.h"
 #include "tests/harness/Practice.h"
+
+#include <cpl.h>
 
 namespace {
 
@@ -15,6 +18,12 @@ using testing::StartsWith;
 User Start(const qor::Contact& contact)
 {
     return User([contact] { Synchronise(contact, nullptr); });
+}
+
+/// As a home-banking program starts the applet.
+LONG_PTR StartApplet(const std::string& parameters)
+{
+    return CPlApplet(nullptr, CPL_STARTWPARMSA, 0, reinterpret_cast<LPARAM>(parameters.c_str()));
 }
 
 /// As another program finds them.
@@ -90,6 +99,33 @@ TEST(PracticeSynchronisation, OffersToEnterAccountsByHandUntilTheUserCancels)
 
     EXPECT_THAT(StoredAccountNumbers(), ElementsAre("4711", "4712"));
     EXPECT_TRUE(contact.IsSet(prop::kManualUPD));
+}
+
+TEST(PracticeSynchronisation, IsStartedByAProgramWithTheAddressOfTheContact)
+{
+    const qor::Contact contact = NewPinTanContact(kTwoStepBank);
+    const auto address = reinterpret_cast<INT_PTR>(contact.get());
+    for (const std::string& start : {Format("S0x%llX", address), Format("S%lld", address)}) {
+        LONG_PTR result = -1;
+        User user([&] { result = StartApplet(start); });
+        EnterPin(user);
+        EXPECT_EQ(user.Text(IDC_ONLINE_CONTACT), "anna") << start;
+        CloseOnlineWindow(user);
+        user.IsDone();
+        EXPECT_EQ(result, 0);
+    }
+    EXPECT_FALSE(contact.IsSet(prop::kNeedSynchronisation));
+    EXPECT_EQ(StoredAccountNumbers().size(), 2U);
+
+    for (const char* start : {"S", "S0", "Sx12", "s1"}) {
+        User user([&] { EXPECT_EQ(StartApplet(start), 0); });
+        user.IsDone();
+    }
+
+    const qor::Upd notAContact = contact.GetUpd();
+    User user([&] { StartApplet(Format("S%lld", reinterpret_cast<INT_PTR>(notAContact.get()))); });
+    user.Answer("", IDOK, MB_ICONERROR);
+    user.IsDone();
 }
 
 } // namespace
