@@ -1,6 +1,7 @@
 #include "admin/HBCIAdminDlg.h"
 #include "res/ids/Admin.h"
 #include "res/ids/LockKeys.h"
+#include "res/ids/Online.h"
 #include "tests/journeys/NewContactSteps.h"
 #include "wizards/changekey/ChangeKeyWizard.h"
 
@@ -113,6 +114,21 @@ TEST(UserKeysOnACard, AreLockedAlsoWhenTheCardCannotForgetThem)
     NewCardContact(PracticeCard::Ddv);
     LockKeys(IDC_LOCK_MEDIUM_YES);
     EXPECT_EQ(CountContacts(), 0);
+}
+
+TEST(AccessByPinTan, IsLockedWithItsPinAndNotWithTheKeyWizard)
+{
+    SynchronisedPinTanContact(kClassicBank);
+    User user([] { CHBCIAdminDlg(nullptr).DoModal(); });
+    user.ClickRow(IDC_CONTACTS_LIST, 0);
+    user.Click(IDC_CONTACTS_LOCK);
+    user.Answer(IDS_CONFIRM_BLOCK_PIN, IDYES);
+    EnterPin(user);
+    EXPECT_EQ(user.Text(IDC_ONLINE_ACTION), "Online PIN sperren");
+    CloseOnlineWindow(user);
+    EXPECT_THAT(user.Rows(IDC_CONTACTS_LIST), testing::SizeIs(1));
+    user.Click(IDOK);
+    user.IsDone();
 }
 
 } // namespace
