@@ -1,7 +1,9 @@
+#include "admin/HBCIAdminDlg.h"
+#include "res/ids/Admin.h"
 #include "res/ids/LockKeys.h"
+#include "res/ids/Online.h"
 #include "tests/journeys/NewContactSteps.h"
 #include "wizards/changekey/ChangeKeyWizard.h"
-#include "wizards/lockkeys/LockKeysWizard.h"
 
 namespace {
 
@@ -28,10 +30,13 @@ void ChangeKeysAndSynchronise(const qor::Contact& contact, const std::string& pi
     EXPECT_TRUE(Synchronises(contact, pin));
 }
 
-/// `answer` is the radio button that says whether the medium is at hand.
-void LockKeys(const qor::Contact& contact, UINT answer)
+/// From the contact list, where the contact is the only one. `answer` is the radio button that says whether
+/// the medium is at hand.
+void LockKeys(UINT answer)
 {
-    User user([&] { CLockKeysWizard(nullptr, contact).DoModal(); });
+    User user([] { CHBCIAdminDlg(nullptr).DoModal(); });
+    user.ClickRow(IDC_CONTACTS_LIST, 0);
+    user.Click(IDC_CONTACTS_LOCK);
     user.Click(IDC_LOCK_CONFIRM);
     user.Next();
     user.Click(answer);
@@ -42,6 +47,8 @@ void LockKeys(const qor::Contact& contact, UINT answer)
     CloseOnlineWindow(user);
     user.SeesPage(IDD_WIZ_LOCK_KEY_FINISH);
     user.Finish();
+    EXPECT_THAT(user.Rows(IDC_CONTACTS_LIST), IsEmpty());
+    user.Click(IDOK);
     user.IsDone();
 }
 
@@ -80,7 +87,7 @@ TEST_F(UserKeysInAFile, AreChangedAndACopyOfTheOldOnesIsWorthless)
 
 TEST_F(UserKeysInAFile, AreLockedAndWipedFromTheFile)
 {
-    LockKeys(contact, IDC_LOCK_MEDIUM_YES);
+    LockKeys(IDC_LOCK_MEDIUM_YES);
     EXPECT_FALSE(BankAdmits(copy));
     EXPECT_EQ(CountContacts(), 0);
 
@@ -92,7 +99,7 @@ TEST_F(UserKeysInAFile, AreLockedAndWipedFromTheFile)
 TEST_F(UserKeysInAFile, AreLockedAfterTheFileHasBeenLost)
 {
     DeleteFileA(path.c_str());
-    LockKeys(contact, IDC_LOCK_MEDIUM_NO);
+    LockKeys(IDC_LOCK_MEDIUM_NO);
     EXPECT_FALSE(BankAdmits(copy));
     EXPECT_EQ(CountContacts(), 0);
 }
@@ -104,8 +111,24 @@ TEST(UserKeysOnACard, AreChangedAndTheContactStillSynchronises)
 
 TEST(UserKeysOnACard, AreLockedAlsoWhenTheCardCannotForgetThem)
 {
-    LockKeys(NewCardContact(PracticeCard::Ddv), IDC_LOCK_MEDIUM_YES);
+    NewCardContact(PracticeCard::Ddv);
+    LockKeys(IDC_LOCK_MEDIUM_YES);
     EXPECT_EQ(CountContacts(), 0);
+}
+
+TEST(AccessByPinTan, IsLockedWithItsPinAndNotWithTheKeyWizard)
+{
+    SynchronisedPinTanContact(kClassicBank);
+    User user([] { CHBCIAdminDlg(nullptr).DoModal(); });
+    user.ClickRow(IDC_CONTACTS_LIST, 0);
+    user.Click(IDC_CONTACTS_LOCK);
+    user.Answer(IDS_CONFIRM_BLOCK_PIN, IDYES);
+    EnterPin(user);
+    EXPECT_EQ(user.Text(IDC_ONLINE_ACTION), "Online PIN sperren");
+    CloseOnlineWindow(user);
+    EXPECT_THAT(user.Rows(IDC_CONTACTS_LIST), testing::SizeIs(1));
+    user.Click(IDOK);
+    user.IsDone();
 }
 
 } // namespace

@@ -38,11 +38,13 @@ TEST(ChangeKeyWizard, GeneratesWhatIsMissingAndActivatesWhatTheBankHasTaken)
          {IDD_WIZ_CHANGE_KEY_WELCOME, IDD_WIZ_CHANGE_KEY_GENERATE, IDD_WIZ_CHANGE_KEY_SEND}) {
         run.user.SeesPage(page);
         EXPECT_FALSE(run.user.CanUse(kWizardBack));
+        run.user.Click(IDHELP);
         run.user.Next();
     }
     EXPECT_TRUE(run.user.Reads(LoadText(IDS_ONLINE_CHANGE_KEYS)));
     CloseOnlineWindow(run.user);
     run.user.SeesPage(IDD_WIZ_CHANGE_KEY_FINISH);
+    run.user.Click(IDHELP);
     run.user.Finish();
 
     EXPECT_THAT(run.medium.journal,
@@ -50,6 +52,8 @@ TEST(ChangeKeyWizard, GeneratesWhatIsMissingAndActivatesWhatTheBankHasTaken)
                             "ActivateKey 142", "ActivateKey 143", "Put Status=2"));
     EXPECT_EQ(run.dialog->journal.back(), "Close");
     EXPECT_EQ(run.result, IDOK);
+    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("Schlüssel_ändern.htm", "Schlüssel_generieren.htm",
+                                                     "Schlüssel_senden.htm", "Schlüsseländerung_fertig.htm"));
 }
 
 TEST(ChangeKeyWizard, KeepsTheOldKeysWhenTheBankRefuses)
@@ -65,9 +69,11 @@ TEST(ChangeKeyWizard, KeepsTheOldKeysWhenTheBankRefuses)
         run.SendKeysLeftByAnEarlierRun();
         CloseOnlineWindow(run.user);
         run.user.SeesPage(IDD_WIZ_CHANGE_KEY_ERROR);
+        run.user.Click(IDHELP);
         run.user.Finish();
         EXPECT_EQ(run.medium.journal, journal);
         EXPECT_EQ(run.result, 0);
+        EXPECT_EQ(TheSandbox().helpTopics.back(), "Schlüsseländerung_fehlgeschlagen.htm");
     }
 }
 

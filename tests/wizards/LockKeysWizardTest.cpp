@@ -30,11 +30,14 @@ TEST(LockKeysWizard, WantsItsAnswersAnewOnEveryVisit)
     LockRun run;
     User& user = run.user;
     EXPECT_FALSE(user.CanUse(kWizardNext));
+    user.Click(IDHELP);
     user.Click(IDC_LOCK_CONFIRM);
     user.Next();
     EXPECT_FALSE(user.CanUse(kWizardNext));
+    user.Click(IDHELP);
     user.Click(IDC_LOCK_MEDIUM_NO);
     user.Next();
+    EXPECT_FALSE(user.CanUse(IDHELP));
 
     user.Back();
     EXPECT_FALSE(user.IsChecked(IDC_LOCK_MEDIUM_NO) || user.CanUse(kWizardNext));
@@ -45,6 +48,8 @@ TEST(LockKeysWizard, WantsItsAnswersAnewOnEveryVisit)
     run.LockWithMedium();
     user.SeesPage(IDD_WIZ_LOCK_KEY_SURE);
     user.Click(IDCANCEL);
+    EXPECT_THAT(TheSandbox().helpTopics,
+                ElementsAre("Schlüssel_sperren.htm", "Sicherheitsmedium_vorhanden.htm"));
 }
 
 TEST(LockKeysWizard, ResetsTheKeysOnlyWhenTheBankHasLockedThem)
@@ -80,6 +85,10 @@ TEST(LockKeysWizard, ResetsTheKeysOnlyWhenTheBankHasLockedThem)
         run.user.SeesPage(example.page);
         EXPECT_EQ(run.dialog->journal.front(), "Open 10,");
         EXPECT_EQ(run.dialog->medium->journal, example.medium);
+        run.user.Click(IDHELP);
+        EXPECT_EQ(TheSandbox().helpTopics.back(), example.page == IDD_WIZ_LOCK_KEY_FINISH
+                                                      ? "Schlüssel_wurden_gesperrt.htm"
+                                                      : "Schlüssel_wurden_nicht_gesperrt.htm");
         run.user.Click(IDCANCEL);
     }
 }

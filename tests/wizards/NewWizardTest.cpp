@@ -213,11 +213,19 @@ TEST(WizFinish, CanBeFinishedWhenTheContactCannotBeRead)
     const auto contact = Make<FakeContact>();
     contact->failures["Get"] = E_FAIL;
     WizardRun run;
+    run.state.SecurityMediaType = MediaType::PinTan;
     run.state.NewContact = contact->Wrapped();
-    User user = run.StartOn(IDD_WIZ_FINISH);
+    User user = run.StartOn(IDD_WIZ_SYNCHRONIZE);
+    user.Click(IDHELP);
+    user.Click(IDC_SYNCHRONIZE_LATER);
+    user.Next();
+    user.SeesPage(IDD_WIZ_FINISH);
     EXPECT_TRUE(user.IsVisible(IDC_FINISH_SYNCHRONIZE_HINT));
+    EXPECT_FALSE(user.IsVisible(IDC_FINISH_INI_LETTER_HINT));
+    user.Click(IDHELP);
     user.Finish();
     EXPECT_EQ(run.result, IDOK);
+    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("Synchronisierung.htm", "Fertig.htm"));
 }
 
 } // namespace

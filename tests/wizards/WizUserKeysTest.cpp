@@ -11,10 +11,12 @@ TEST_F(WizUserKeys, GeneratesWhatIsMissingAndActivatesWhatTheBankHasAccepted)
 {
     SetStatus({KeyId::UserSignature}, FakeMedium::kPendingStatus);
     User user = StartOn(IDD_WIZ_USER_KEYS);
+    user.Click(IDHELP);
     user.Next();
     CloseOnlineWindow(user);
     user.SeesPage(IDD_WIZ_INI_LETTER);
     EXPECT_FALSE(user.CanUse(kWizardBack));
+    user.Click(IDHELP);
 
     EXPECT_THAT(bank.journal, ElementsAre("PutHBCIVersion 220", "Open 9,K1", "Close"));
     EXPECT_THAT(medium->journal, ElementsAre("GenerateKey 134", "Put Status=1", "ActivateKey 134",
@@ -26,7 +28,10 @@ TEST_F(WizUserKeys, GeneratesWhatIsMissingAndActivatesWhatTheBankHasAccepted)
     user.Answer(kFakeFailure);
     user.Next();
     user.SeesPage(IDD_WIZ_SAVE_CONTACT);
+    user.Click(IDHELP);
     user.Click(IDCANCEL);
+    EXPECT_THAT(TheSandbox().helpTopics,
+                ElementsAre("Kundenschlüssel_übermitteln.htm", "INIBrief_generieren.htm", "Kontaktname.htm"));
 }
 
 TEST_F(WizUserKeys, AfterARefusalStaysOrGoesOnWithoutALetter)

@@ -21,9 +21,11 @@ TEST_F(WizVerifyHash, ShowsTheKeyThatNextWillActivateAlsoAfterTheKeysHaveChanged
 {
     ciphering = {.status = kPending, .modulus = "C1"};
     User user = StartOn(IDD_WIZ_BANK_KEYS);
+    user.Click(IDHELP);
     user.Click(IDC_BANK_KEYS_KEEP);
     user.Next();
     EXPECT_EQ(user.Text(IDC_VERIFY_HASH), ShownHashOf("C1"));
+    user.Click(IDHELP);
 
     user.Back();
     signature = {.status = kPending, .modulus = "A2"};
@@ -37,6 +39,7 @@ TEST_F(WizVerifyHash, ShowsTheKeyThatNextWillActivateAlsoAfterTheKeysHaveChanged
     user.Back();
     user.SeesPage(IDD_WIZ_VERIFY_HASH);
     user.Click(IDCANCEL);
+    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("Bankschlüssel.htm", "Bankschlüssel_bestätigen.htm"));
 }
 
 TEST_F(WizVerifyHash, ActivatesALoneCipheringKeyAlone)
