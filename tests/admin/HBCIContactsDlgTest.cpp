@@ -355,6 +355,47 @@ TEST(HBCIContactsDlg, SynchronisesTheSelectedContactAndTakesOffItsMark)
     user.IsDone();
 }
 
+TEST(HBCIContactsDlg, ChangesAChipCardsPinOnTheKeypadOfAClassTwoReaderAndElseInItsDialog)
+{
+    const qor::Contact contact = NewCardContact(PracticeCard::Ddv);
+    TheSandbox().SetUserValue("CardReaderClass2", "1");
+    InsertPracticeCard(PracticeCard::Ddv, Keypad::Present);
+    const char* const kPinDialog = "Ändern der PIN (Passwort)";
+
+    Administrator user;
+    user.Tolerates(IDS_SYNCHRONISATION_NOTICE);
+    const auto changePin = [&] {
+        user.ClickRow(IDC_CONTACTS_LIST, 0);
+        user.Click(IDC_CONTACTS_CHANGE_PIN);
+    };
+
+    changePin();
+    EnterPin(user, "99999");
+    user.Answer(IDS_KEYPAD_PIN_CHANGE_FAILED, IDOK, MB_ICONERROR);
+    user.Sees(LoadText(IDS_ADMIN_CAPTION));
+
+    changePin();
+    for (const char* entry : {kPracticePin.c_str(), "54321", "54321"})
+        EnterPin(user, entry);
+    user.Sees(LoadText(IDS_ADMIN_CAPTION));
+    EXPECT_TRUE(contact.OpenSecurity("54321"));
+
+    InsertPracticeCard(PracticeCard::Ddv, Keypad::Absent);
+    changePin();
+    user.Sees(kPinDialog);
+    user.Dismiss();
+
+    // The user gives up when asked for a card.
+    InsertPracticeCard(PracticeCard::None);
+    changePin();
+    user.Dismiss();
+    user.Answer(IDS_CARD_NOT_SUPPORTED, IDOK, MB_ICONERROR);
+    user.Sees(kPinDialog);
+    user.Dismiss();
+    user.Click(IDOK);
+    user.IsDone();
+}
+
 TEST(HBCIAdminDlg, OpensWithTheAppletIconEvenWithoutACardTerminalManagerAndTellsHowItWasClosed)
 {
     const ReplacedClass missing(clsid::kCardTerminalManager);
