@@ -73,6 +73,13 @@ struct Administrator : User {
         return usable;
     }
 
+    /// Waits for the notice that contacts need synchronisation, which the page gives a second after it opens.
+    void AcknowledgesNotice()
+    {
+        WaitsUntil([this] { return Reads(LoadText(IDS_SYNCHRONISATION_NOTICE)); });
+        Answer(IDS_SYNCHRONISATION_NOTICE, IDOK, MB_ICONEXCLAMATION);
+    }
+
     /// What the page's timer does, without waiting for it.
     void LetTimerFire()
     {
@@ -120,7 +127,7 @@ TEST(HBCIContactsDlg, ListsEveryNamedContactByNameWithItsMediumAndMarksThoseToSy
     (void)NewKeyFileContact("zora").PutProperty(prop::kContact, "Aktien");
 
     Administrator user;
-    user.Tolerates(IDS_SYNCHRONISATION_NOTICE);
+    user.AcknowledgesNotice();
     EXPECT_THAT(user.Contacts(), ElementsAre(ElementsAre("Aktien", kKeyBank, "zora"),
                                              ElementsAre("Geschäft", kClassicBank, "bert"),
                                              ElementsAre("Ohne Medium", kKeyBank, "paul"),
@@ -143,8 +150,7 @@ TEST(HBCIContactsDlg, GivesTheNoticeOfContactsToSynchroniseOnceASheet)
     MakeContact("Bert", kClassicBank, "bert");
     for (int sheet = 0; sheet < 2; ++sheet) {
         Administrator user;
-        user.WaitsUntil([&] { return user.Reads(LoadText(IDS_SYNCHRONISATION_NOTICE)); });
-        user.Answer(IDS_SYNCHRONISATION_NOTICE, IDOK, MB_ICONEXCLAMATION);
+        user.AcknowledgesNotice();
         user.LetTimerFire();
         // Listed anew, with the contact still to be synchronised.
         user.Remove(user.RowNamed("Bert"), IDYES);
@@ -312,7 +318,7 @@ TEST(HBCIContactsDlg, EachActionLeadsWhereItShouldAndListsTheContactsAnewAfterwa
     };
 
     Administrator user;
-    user.Tolerates(IDS_SYNCHRONISATION_NOTICE);
+    user.AcknowledgesNotice();
     ASSERT_THAT(user.Names(), ElementsAre("Anna", "Schlüssel"));
     for (const Road& road : roads) {
         const std::string what =
@@ -343,7 +349,7 @@ TEST(HBCIContactsDlg, SynchronisesTheSelectedContactAndTakesOffItsMark)
     (void)NewKeyFileContact("anna");
 
     Administrator user;
-    user.Tolerates(IDS_SYNCHRONISATION_NOTICE);
+    user.AcknowledgesNotice();
     ASSERT_EQ(user.RowStateImage(IDC_CONTACTS_LIST, 0), 3);
     user.ClickRow(IDC_CONTACTS_LIST, 0);
     user.Click(IDC_CONTACTS_SYNCHRONISE);
@@ -363,7 +369,7 @@ TEST(HBCIContactsDlg, ChangesAChipCardsPinOnTheKeypadOfAClassTwoReaderAndElseInI
     const char* const kPinDialog = "Ändern der PIN (Passwort)";
 
     Administrator user;
-    user.Tolerates(IDS_SYNCHRONISATION_NOTICE);
+    user.AcknowledgesNotice();
     const auto changePin = [&] {
         user.ClickRow(IDC_CONTACTS_LIST, 0);
         user.Click(IDC_CONTACTS_CHANGE_PIN);
