@@ -1,11 +1,13 @@
 #include "admin/HBCIAdminDlg.h"
 #include "customization/Pictures.h"
+#include "res/ids/About.h"
 #include "res/ids/Admin.h"
 #include "res/ids/ContactSheet.h"
 #include "res/ids/Wizards.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/OnlineWindow.h"
 #include "tests/harness/Practice.h"
+#include "tests/harness/Windows.h"
 
 #include <algorithm>
 
@@ -117,7 +119,7 @@ std::vector<UINT> NewAndAllActions()
     return buttons;
 }
 
-TEST(HBCIContactsDlg, ListsEveryNamedContactByNameWithItsMediumAndMarksThoseToSynchronise)
+TEST(HBCIContactsDlg, ListsEveryNamedAndReadableContactByNameWithItsMediumAndMarksThoseToSynchronise)
 {
     // The component hands them out by bank code and user id, which is not the order of their names.
     MakeContact("Privat", kTwoStepBank, "anna", "4");
@@ -125,6 +127,8 @@ TEST(HBCIContactsDlg, ListsEveryNamedContactByNameWithItsMediumAndMarksThoseToSy
     MakeContact("", kClassicBank, "otto");
     MakeContact("Ohne Medium", kKeyBank, "paul", "");
     (void)NewKeyFileContact("zora").PutProperty(prop::kContact, "Aktien");
+    TheSandbox().WriteFile(R"(AppData\Tallisvane\TVQOR\Contacts\280_90000002_kaputt.contact)",
+                           "0000\r\nTVQOR:1+");
 
     Administrator user;
     user.AcknowledgesNotice();
@@ -402,7 +406,23 @@ TEST(HBCIContactsDlg, ChangesAChipCardsPinOnTheKeypadOfAClassTwoReaderAndElseInI
     user.IsDone();
 }
 
-TEST(HBCIAdminDlg, OpensWithTheAppletIconEvenWithoutACardTerminalManagerAndTellsHowItWasClosed)
+/// The controls that lie outside the room that the sheet gave their page.
+std::vector<std::string> SticksOut(HWND page)
+{
+    RECT room{};
+    GetClientRect(page, &room);
+    std::vector<std::string> outside;
+    for (HWND control = GetWindow(page, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        RECT frame{};
+        GetWindowRect(control, &frame);
+        MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&frame), 2);
+        if (frame.left < 0 || frame.top < 0 || frame.right > room.right || frame.bottom > room.bottom)
+            outside.push_back(DescribeWindow(control));
+    }
+    return outside;
+}
+
+TEST(HBCIAdminDlg, OpensWithItsIconAndPagesThatFitItEvenWithoutACardTerminalManagerAndTellsHowItWasClosed)
 {
     const ReplacedClass missing(clsid::kCardTerminalManager);
     for (const int button : {IDOK, IDCANCEL}) {
@@ -410,6 +430,9 @@ TEST(HBCIAdminDlg, OpensWithTheAppletIconEvenWithoutACardTerminalManagerAndTells
         Administrator user(&result);
         EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(user.Front(), WM_GETICON, ICON_SMALL, 0)),
                   LoadAppletIcon());
+        EXPECT_THAT(SticksOut(GetParent(user.Control(IDC_CONTACTS_LIST))), IsEmpty());
+        user.OpenTab("Herstellerhinweis");
+        EXPECT_THAT(SticksOut(GetParent(user.Control(IDC_ABOUT_COMPONENTS))), IsEmpty());
         user.Click(button);
         user.IsDone();
         EXPECT_EQ(result, button);
