@@ -16,6 +16,8 @@
 #include "wizards/lockkeys/LockKeysWizard.h"
 #include "wizards/newcontact/NewWizard.h"
 
+#include <exception>
+
 namespace {
 
 using List = CContactsListCtrl;
@@ -192,14 +194,18 @@ bool CHBCIContactsDlg::OnEndLabelEdit(const NMLVDISPINFOA& edit)
         return false;
 
     bool renamed = false;
-    ReportComErrors([&] {
-        if (IsNameTaken(name)) {
-            AfxMessageBox(IDS_CONTACT_NAME_TAKEN, MB_ICONERROR);
-        } else if (const qor::Customer contact = GetContactAt(row)) {
-            contact.PutProperty(prop::kContact, name);
-            renamed = true;
-        }
-    });
+    try {
+        ReportComErrors([&] {
+            if (IsNameTaken(name)) {
+                AfxMessageBox(IDS_CONTACT_NAME_TAKEN, MB_ICONERROR);
+            } else if (const qor::Customer contact = GetContactAt(row)) {
+                contact.PutProperty(prop::kContact, name);
+                renamed = true;
+            }
+        });
+    } catch (const std::exception&) {
+        // Nothing was renamed, and the label says so; the list stays open for the next try.
+    }
     return renamed;
 }
 
