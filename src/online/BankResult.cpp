@@ -28,6 +28,8 @@ constexpr int kLastParameter = 13;
 constexpr std::array kTwoStepCodes{3920, 9920};
 constexpr std::array kAbortingCodes{3931, 3938, 9010, 9302, 9380, 9931, 9942};
 constexpr std::array kAlwaysShownCodes{3010, 3932};
+// The access is locked (3938, 9931), the PIN is wrong (9942).
+constexpr std::array kCustomerRefusedCodes{3938, 9931, 9942};
 
 bool IsAmong(int code, const auto& codes)
 {
@@ -175,6 +177,8 @@ void BankResult::AddReturnMessage(const ReturnMessage& message, int threshold)
     }
     if (IsAmong(message.code, kAbortingCodes))
         aborted_ = true;
+    if (IsAmong(message.code, kCustomerRefusedCodes))
+        refusesCustomer_ = true;
 
     if (message.code >= threshold || IsAmong(message.code, kAlwaysShownCodes)) {
         highestCode_ = std::max(highestCode_, message.code);

@@ -143,17 +143,19 @@ bool CHBCIOnline::OpenWithRetry(DialogKind kind, std::string_view name)
     const bool isFinTs = dialog_.GetHBCIVersion() >= kFinTs300;
     if (isFinTs && resultHkvvbVersion_.empty())
         putVersion(hkvvb::kCurrent);
-    if (Open(kind, name))
+    const BankResult first = Open(kind, name);
+    if (first.IsSuccess())
         return true;
 
-    // A dialog that changes something at the bank is not repeated.
+    // A dialog that changes something at the bank is not repeated, nor one whose PIN the bank refused.
     const bool synchronises = kind == DialogKind::Normal || kind == DialogKind::Synchronise;
-    if (!isFinTs || !(synchronises || kind == DialogKind::FetchBankKeys) || getVersion() == hkvvb::kFallback)
+    if (!isFinTs || !(synchronises || kind == DialogKind::FetchBankKeys) ||
+        getVersion() == hkvvb::kFallback || first.RefusesTheCustomer())
         return false;
 
     putVersion(hkvvb::kFallback);
     AddLine(hkvvb::kRetryLine);
-    if (!Open(kind, name)) {
+    if (!Open(kind, name).IsSuccess()) {
         putVersion(hkvvb::kCurrent);
         resultHkvvbVersion_.clear();
         return false;
@@ -163,12 +165,12 @@ bool CHBCIOnline::OpenWithRetry(DialogKind kind, std::string_view name)
     return true;
 }
 
-bool CHBCIOnline::Open(DialogKind kind, std::string_view name)
+BankResult CHBCIOnline::Open(DialogKind kind, std::string_view name)
 {
-    const bool accepted = ShowResult(dialog_.Open(kind, name));
-    if (!accepted)
+    BankResult result = Show(dialog_.Open(kind, name));
+    if (!result.IsSuccess())
         dialog_.Abort();
-    return accepted;
+    return result;
 }
 
 bool CHBCIOnline::SendJob(const qor::Segment& job, qor::Response& response)
@@ -234,14 +236,19 @@ void CHBCIOnline::AddLine(UINT stringId, Icon icon)
 
 bool CHBCIOnline::ShowResult(const qor::Response& response)
 {
-    const BankResult result = BankResult::Evaluate(response);
+    return Show(response).IsSuccess();
+}
+
+BankResult CHBCIOnline::Show(const qor::Response& response)
+{
+    BankResult result = BankResult::Evaluate(response);
     if (!result.BelowThresholdText().empty())
         AddLine(result.BelowThresholdText(), Icon::Warning);
     if (!result.MainText().empty())
         AddLine(result.MainText(), IconFor(result.HighestCode()));
     else if (!result.IsSuccess()) // a refusal without a word of explanation
         AddLine(Format("(%d)", result.HighestCode()), Icon::Error);
-    return result.IsSuccess();
+    return result;
 }
 
 bool CHBCIOnline::LogComErrors(const std::function<bool()>& step)

@@ -4,6 +4,7 @@
 #include "framework/Dialog.h"
 #include "framework/ListCtrl.h"
 #include "framework/WindowDisabler.h"
+#include "online/BankResult.h"
 
 /// The name of the action, for the online window.
 [[nodiscard]] std::string CaptionForKind(DialogKind kind);
@@ -48,6 +49,8 @@ public:
     void AddLine(UINT stringId, Icon icon = Icon::Information);
     /// Logs the bank's messages. False when there is an error among them.
     bool ShowResult(const qor::Response& response);
+    /// Logs the bank's messages, and gives what they say.
+    BankResult Show(const qor::Response& response);
     /// Runs a step, with a component's error as a line of the log and the result false.
     bool LogComErrors(const std::function<bool()>& step);
 
@@ -63,7 +66,7 @@ private:
     LRESULT OnNcHitTest() { return HTCAPTION; }
 
     [[nodiscard]] bool OpenWithRetry(DialogKind kind, std::string_view name);
-    [[nodiscard]] bool Open(DialogKind kind, std::string_view name);
+    [[nodiscard]] BankResult Open(DialogKind kind, std::string_view name);
     void AddErrorLine(const _com_error& error);
     void EnableClose(bool enable);
 

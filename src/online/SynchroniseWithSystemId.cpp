@@ -147,10 +147,13 @@ Synchronisation::Outcome Synchronisation::JudgeTwoStep(const qor::Response& resp
 
 Synchronisation::Outcome Synchronisation::JudgeClassic(const qor::Response& response)
 {
-    if (online_.ShowResult(response))
+    const BankResult result = online_.Show(response);
+    if (result.IsSuccess())
         return Outcome::Succeeded;
 
-    if (isFinTs_ && dialog_.GetParameters().GetProperty(prop::kHKVVBVersion) != hkvvb::kFallback) {
+    // A PIN that the bank refused is not sent once more, for it would count again towards the lock.
+    if (isFinTs_ && !result.RefusesTheCustomer() &&
+        dialog_.GetParameters().GetProperty(prop::kHKVVBVersion) != hkvvb::kFallback) {
         PutHkvvbVersion(hkvvb::kFallback);
         retried_ = true;
         online_.AddLine(hkvvb::kRetryLine);

@@ -133,6 +133,23 @@ TEST_F(HBCIOnline, RetriesARefusedFinTsDialogOnceWithTheOlderHkvvb)
     }
 }
 
+TEST_F(HBCIOnline, SendsAPinThatTheBankRefusedOnlyOnce)
+{
+    // A wrong PIN tried again would count twice towards the lock of the access, and a locked one stays so.
+    for (const int code : {9942, 9931, 3938}) {
+        SCOPED_TRACE(code);
+        dialog = Make<FakeDialog>();
+        dialog->version = kFinTs300;
+        dialog->answers.assign(2, BankSays({{code, "Nein"}, {9800, "Abgelehnt"}}));
+
+        Log([](CHBCIOnline& online) {
+            EXPECT_FALSE(online.RunDialog(DialogKind::Synchronise));
+            EXPECT_EQ(online.ResultHKVVBVersion(), "3");
+        });
+        EXPECT_THAT(dialog->journal, ElementsAre(testing::StartsWith("Open 3,"), "Abort"));
+    }
+}
+
 TEST_F(HBCIOnline, OpensNoDialogWithoutTheInternet)
 {
     DWORD(WINAPI * offline)(DWORD) = [](DWORD) -> DWORD { return ERROR_NETWORK_UNREACHABLE; };

@@ -180,6 +180,14 @@ TEST_F(Synchronisation, DoesNotTryAgainWhenATwoStepBankRefusesThePin)
     EXPECT_THAT(dialog->journal, ElementsAre("Open 3,K1", "Close"));
 }
 
+TEST_F(Synchronisation, SendsARefusedPinOnlyOnceOnTheClassicProcedure)
+{
+    dialog->answers = {BankSays({{9942, "PIN falsch"}})};
+    EXPECT_THAT(Log(), ElementsAre(kErrorLine + "PIN falsch (9942)"));
+    EXPECT_THAT(attempts, ElementsAre("3/"));
+    EXPECT_EQ(dialog->parameters->properties["HKVVBVersion"], "3");
+}
+
 TEST_F(Synchronisation, OffersTheWayBackToTheClassicProcedure)
 {
     stored["ITANVerfahren"] = "900;901";
