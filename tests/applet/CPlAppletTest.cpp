@@ -67,9 +67,26 @@ public:
     }
 };
 
+/// The names of what a module exports, and the number of its exports, named or not.
+std::pair<std::vector<std::string>, DWORD> ExportsOf(HMODULE module)
+{
+    const auto* base = reinterpret_cast<const BYTE*>(module);
+    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const DWORD table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress;
+    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + table);
+    const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+
+    std::vector<std::string> named;
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+        named.emplace_back(reinterpret_cast<const char*>(base + names[i]));
+    return {named, exports->NumberOfFunctions};
+}
+
 TEST(CPlApplet, AnswersTheControlPanel)
 {
     const Applet applet;
+    EXPECT_EQ(ExportsOf(applet.Module()), std::pair(std::vector<std::string>{"CPlApplet"}, DWORD{1}));
     const struct {
         UINT message;
         LPARAM second;
