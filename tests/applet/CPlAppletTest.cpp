@@ -115,6 +115,35 @@ TEST(CPlApplet, AnswersTheControlPanel)
     EXPECT_EQ(applet.Send(CPL_EXIT), 0);
 }
 
+/// The activation contexts in which the applet has initialised the common controls.
+std::vector<HANDLE> contextsOfInitialisation;
+
+void WINAPI NoteInitialisation()
+{
+    HANDLE context = nullptr;
+    GetCurrentActCtx(&context);
+    contextsOfInitialisation.push_back(context);
+    if (context)
+        ReleaseActCtx(context);
+}
+
+TEST(CPlApplet, UsesTheCommonControlsOfItsOwnManifest)
+{
+    const Applet applet;
+    HRSRC found = FindResourceA(applet.Module(), ISOLATIONAWARE_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+    ASSERT_TRUE(found);
+    const std::string_view manifest(
+        static_cast<const char*>(LockResource(LoadResource(applet.Module(), found))),
+        SizeofResource(applet.Module(), found));
+    EXPECT_THAT(std::string(manifest), testing::ContainsRegex("Common-Controls\" version=\"6\\.0"));
+
+    contextsOfInitialisation.clear();
+    const ImportPatch initialisation("InitCommonControls", NoteInitialisation, applet.Module());
+    applet.Send(CPL_GETCOUNT);
+    ASSERT_EQ(contextsOfInitialisation.size(), 1U);
+    EXPECT_NE(contextsOfInitialisation[0], nullptr) << "Not in the module's own activation context.";
+}
+
 TEST(CPlApplet, GoesBetweenTheComponentsListAndItsOwnSheetWhileTheListAsksForIt)
 {
     const auto list = Make<FakeContactList>();
