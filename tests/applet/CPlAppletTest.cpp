@@ -110,7 +110,9 @@ TEST(CPlApplet, AnswersTheControlPanel)
     // The record is packed: its fields are copied before they are compared.
     EXPECT_EQ(std::tuple(info.idIcon, info.idName, info.idInfo, LONG_PTR{info.lData}),
               std::tuple(IDI_APPLET, IDS_APPLET_NAME, IDS_APPLET_DESCRIPTION, LONG_PTR{0}));
-    EXPECT_EQ(LoadText(IDS_APPLET_NAME), "Homebanking Kontakte");
+    std::array<char, 64> name{};
+    LoadStringA(applet.Module(), IDS_APPLET_NAME, name.data(), static_cast<int>(name.size()));
+    EXPECT_STREQ(name.data(), "Homebanking Kontakte");
     EXPECT_EQ(applet.Send(CPL_INIT), 1);
     EXPECT_EQ(applet.Send(CPL_EXIT), 0);
 }
@@ -186,6 +188,7 @@ TEST(CPlApplet, SaysSoWhenTheComponentsAreMissing)
         const Applet applet;
         LONG_PTR answer = -1;
         User user([&] { answer = applet.Send(CPL_DBLCLK); });
+        EXPECT_EQ(user.Caption(), "Administrator für Homebanking Kontakte") << "The name given at CPL_INIT.";
         user.Answer(IDS_COMPONENTS_MISSING, IDOK, MB_ICONERROR);
         user.IsDone();
         EXPECT_EQ(answer, 0);
