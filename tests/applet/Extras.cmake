@@ -1,0 +1,1 @@
+add_dependencies(applet_test tvqorcpl)
