@@ -21,7 +21,7 @@ constexpr UINT kRemoveQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 qor::Customer MakeContact(const std::string& name, const std::string& bankCode, const std::string& userId,
                           const std::string& mediaType = "4")
 {
-    const qor::Customer contact = qor::CreateBankingObject().CreateContact(kCountryGermany, bankCode, userId);
+    qor::Customer contact = qor::CreateBankingObject().CreateContact(kCountryGermany, bankCode, userId);
     contact.PutProperty(prop::kContact, name);
     contact.PutProperty(prop::kSecurityMediaType, mediaType);
     contact.PutProperty(prop::kNeedSynchronisation, "");

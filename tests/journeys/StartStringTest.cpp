@@ -14,7 +14,7 @@ constexpr COLORREF kCallersColour = RGB(255, 0, 0);
 /// A module of the calling program, whose picture is of one colour, and so is told apart from the applet's.
 std::string CallersModule()
 {
-    const std::string module = TheSandbox().WriteFile("Aufrufer.dll", ReadWholeFile(BuiltFile("TVQOR.DLL")));
+    std::string module = TheSandbox().WriteFile("Aufrufer.dll", ReadWholeFile(BuiltFile("TVQOR.DLL")));
     constexpr int kSide = 8;
     std::string pixels;
     for (int pixel = 0; pixel < kSide * kSide; ++pixel)
