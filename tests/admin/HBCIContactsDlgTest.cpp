@@ -143,7 +143,8 @@ TEST(HBCIContactsDlg, ListsEveryNamedAndReadableContactByNameWithItsMediumAndMar
     }
     EXPECT_THAT(user.Buttons(), ElementsAre(IDC_CONTACTS_NEW));
     user.Click(IDHELP);
-    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("KontakteAdministrator.htm"));
+    user.PressF1(IDOK); // a button of the sheet itself
+    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("KontakteAdministrator.htm", "Willkommen.htm"));
     user.Click(IDOK);
     user.IsDone();
 }

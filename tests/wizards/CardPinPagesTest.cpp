@@ -101,6 +101,8 @@ TEST(WizChipcard, WantsTheSameDigitsTwice)
     run.state.CardPinRules = kDdvRules;
     User user = run.StartOn(IDD_WIZ_CHIPCARD);
     EXPECT_FALSE(user.CanUse(kWizardNext));
+    user.Click(IDHELP);
+    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("ChipkartenPIN.htm"));
     TypeTwice(user, "1234");
     EXPECT_FALSE(user.CanUse(kWizardNext));
     user.Type(IDC_CARD_PIN, "12345");
@@ -186,6 +188,8 @@ TEST(WizPinClass2, StaysUntilTheKeypadHasTakenAPin)
     InsertPracticeCard(PracticeCard::RdhWithTransportPin, Keypad::Present);
     WizardRun run;
     User user = run.StartOn(IDD_WIZ_PIN_CLASS2);
+    user.PressF1(kWizardNext); // the page has no Help button
+    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("ChipkartenPIN.htm"));
     user.Next();
     user.SeesPage(IDD_WIZ_PIN_CLASS2); // this medium has no keypad
 

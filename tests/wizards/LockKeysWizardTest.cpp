@@ -47,9 +47,11 @@ TEST(LockKeysWizard, WantsItsAnswersAnewOnEveryVisit)
     run.contact->dialog.reset();
     run.LockWithMedium();
     user.SeesPage(IDD_WIZ_LOCK_KEY_SURE);
+    user.PressF1(kWizardNext); // the page has no Help button
     user.Click(IDCANCEL);
-    EXPECT_THAT(TheSandbox().helpTopics,
-                ElementsAre("Schlüssel_sperren.htm", "Sicherheitsmedium_vorhanden.htm"));
+    EXPECT_THAT(
+        TheSandbox().helpTopics,
+        ElementsAre("Schlüssel_sperren.htm", "Sicherheitsmedium_vorhanden.htm", "Sind_Sie_sicher.htm"));
 }
 
 TEST(LockKeysWizard, ResetsTheKeysOnlyWhenTheBankHasLockedThem)

@@ -36,6 +36,8 @@ TEST_F(WizKeyFile, AsksForWhatTheChosenFileNeeds)
 {
     EXPECT_EQ(user.Text(IDC_KEY_FILE_PATH), "A:\\KEYS.RDH");
     EXPECT_FALSE(user.CanUse(IDC_KEY_FILE_PIN) || user.CanUse(IDC_KEY_FILE_USER) || user.CanUse(kWizardNext));
+    user.Click(IDHELP);
+    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("Schlüsseldatei.htm"));
 
     user.Type(IDC_KEY_FILE_PATH, TheSandbox().Path("HBCIMueller.fst"));
     EXPECT_EQ(user.Text(IDC_KEY_FILE_USER), "Mueller");

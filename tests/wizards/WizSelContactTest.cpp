@@ -51,6 +51,8 @@ TEST(WizSelContact, ListsTheSlotsAndAsksBeforeOneForBtxIsOverwritten)
                                                      {"4", "10020040", "", "HTTP"},
                                                      {"5", "10020050", "cleo", ""}}));
     EXPECT_FALSE(user.CanUse(kWizardBack));
+    user.Click(IDHELP);
+    EXPECT_THAT(TheSandbox().helpTopics, ElementsAre("Speicherplatz.htm"));
 
     medium->journal.clear();
     user.Next();
