@@ -206,7 +206,9 @@ protected:
                 failing.push_back(calls);
         };
         EXPECT_TRUE(Walk(journey, 0)) << "The journey does not go through on a good day.";
+        practice::beforeEveryCall = nullptr;
         journey.expectDone();
+        ExpectNothingBroken(0);
         Restore();
         totalCalls_ = calls;
         return failing;
