@@ -141,7 +141,7 @@ std::string NewSalt()
 
 std::string SaltedHash(std::string_view secret, std::string_view salt)
 {
-    return ToHex(Stretch(secret, salt, kStretchingRounds));
+    return ToHex(Stretch(secret, salt, stretchingRounds));
 }
 
 RsaKeyPair GenerateRsaKeyPair(int bits)

@@ -13,8 +13,12 @@
 
 namespace practice {
 
-/// The PBKDF2 rounds for whatever is protected from now on.
 inline constexpr std::uint32_t kStretchingRounds = 100'000;
+
+/// The PBKDF2 rounds for whatever is protected from now on. A program that links the components in may
+/// lower them to open files by the hundred, but only before it protects anything: the banks' hashes do not
+/// name their rounds.
+inline std::uint32_t stretchingRounds = kStretchingRounds;
 
 inline constexpr size_t kSha256Size = 32;
 

@@ -71,7 +71,7 @@ Vault Vault::Unlock(Place place, std::string_view passPhrase)
 
 Vault Vault::Create(Place place, std::string_view passPhrase, const Slots& slots)
 {
-    Vault vault(std::move(place), passPhrase, NewSalt(), kStretchingRounds);
+    Vault vault(std::move(place), passPhrase, NewSalt(), stretchingRounds);
     vault.Write(slots);
     return vault;
 }

@@ -189,9 +189,9 @@ bool CHBCIOnline::SendByNumber(PredefinedRequest request)
     return LogComErrors([&] { return ShowResult(dialog_.SendPredefined(request)); });
 }
 
-void CHBCIOnline::CloseDialog()
+bool CHBCIOnline::CloseDialog()
 {
-    LogComErrors([&] {
+    return LogComErrors([&] {
         if (dialog_.IsOpen()) {
             AddLine(IDS_DISCONNECTING);
             dialog_.Close();

@@ -33,8 +33,8 @@ public:
     /// The response is also given when the bank has refused the job; it is empty when there was none.
     bool SendJob(const qor::Segment& job, qor::Response& response);
     bool SendByNumber(PredefinedRequest request);
-    /// Ends the dialog with the bank, if it is open.
-    void CloseDialog();
+    /// Ends the dialog with the bank, if it is open. False, after the error line, when it may still be open.
+    bool CloseDialog();
     /// Lets the user read the log. True after "Schließen", false when the wait ended in another way.
     bool WaitForClose();
     /// CloseDialog, then WaitForClose.

@@ -178,8 +178,10 @@ void Synchronisation::RefreshSepaAccounts()
     if (contact_.TryGetProperty(prop::kSEPASupported) != "1")
         return;
 
-    // A bank takes no jobs in a synchronisation dialog.
-    online_.CloseDialog();
+    // A bank takes no jobs in a synchronisation dialog, and a dialog that failed to close cannot be opened
+    // anew: its own error has been logged, and is the one that the user is to read.
+    if (!online_.CloseDialog())
+        return;
     online_.AddLine("SEPA Kontoinformationen werden aktualisiert...");
     (void)dialog_.Open(DialogKind::Normal, customerId_);
     if (const auto accounts = contact_.As<qor::SepaAccounts>())

@@ -139,6 +139,14 @@ TEST_F(Synchronisation, SucceedsWithTheOlderHkvvbAndRefreshesSepaDataInANewDialo
     EXPECT_EQ(stored["CustomerSystemID"], "S1");
 }
 
+TEST_F(Synchronisation, OpensNoDialogForSepaDataWhileTheLastOneFailsToClose)
+{
+    stored["SEPASupported"] = "1";
+    dialog->failures["Close"] = E_FAIL;
+    EXPECT_THAT(Log(), testing::Contains(HasSubstr(kFakeFailure)));
+    EXPECT_THAT(dialog->journal, ElementsAre("Open 3,K1"));
+}
+
 TEST_F(Synchronisation, RestoresTheSettingsWhenTheRetryFailsToo)
 {
     stored["ITANVerfahren"] = stored["Sicherheitsfunktion"] = "999";
