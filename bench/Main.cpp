@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kStartupRuns = 9;
-constexpr int kListRuns = 5;
+constexpr int kListRuns = 9;
 constexpr int kOpenings = 200;
 constexpr double kIdleSeconds = 5;
 /// What a heap's own bookkeeping may vary by: less than 5 bytes for each opening.
