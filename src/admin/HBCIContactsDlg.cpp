@@ -227,13 +227,21 @@ void CHBCIContactsDlg::FillList()
     list_.DeleteAllItems();
     BlameInstallationOnError([&] {
         const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
-        for (int index = 0, count = contacts.GetCount(); index < count; ++index)
-            AddContact(contacts.GetItem(index), index);
+        std::vector<List::Row> rows;
+        try {
+            for (int index = 0, count = contacts.GetCount(); index < count; ++index)
+                AddContact(contacts.GetItem(index), index, rows);
+        } catch (const _com_error&) {
+            // The contacts read so far are still shown.
+            list_.AddRows(rows);
+            throw;
+        }
+        list_.AddRows(rows);
         UpdateButtons(List::kNoRow);
     });
 }
 
-void CHBCIContactsDlg::AddContact(const qor::Customer& contact, int index)
+void CHBCIContactsDlg::AddContact(const qor::Customer& contact, int index, std::vector<List::Row>& rows)
 {
     const std::string name = contact.GetProperty(prop::kContact);
     if (name.empty())
@@ -246,7 +254,7 @@ void CHBCIContactsDlg::AddContact(const qor::Customer& contact, int index)
         row.stateImage = kWarningStateImage;
         needsSynchronisation_ = true;
     }
-    list_.AddRow(row);
+    rows.push_back(std::move(row));
 }
 
 void CHBCIContactsDlg::UpdateButtons(int row)

@@ -35,7 +35,8 @@ private:
     [[nodiscard]] static bool ChangePinOnReader();
 
     void FillList();
-    void AddContact(const qor::Customer& contact, int index);
+    /// Leaves out a contact without a name.
+    void AddContact(const qor::Customer& contact, int index, std::vector<CListCtrl::Row>& rows);
     void UpdateButtons(int row);
     void UpdateButtonsForSelection();
 

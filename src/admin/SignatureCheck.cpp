@@ -1,6 +1,7 @@
 #include "admin/SignatureCheck.h"
 
 #include "framework/Resources.h"
+#include "framework/SystemLibrary.h"
 #include "framework/Text.h"
 #include "support/Bytes.h"
 
@@ -11,27 +12,10 @@
 
 namespace {
 
-/// From the system folder only: a library planted elsewhere would vouch for anything.
-class SystemLibrary {
-public:
-    explicit SystemLibrary(const char* name) noexcept
-        : module_(LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
-    {}
-
-    /// Null when the function or the whole library is missing.
-    template <class Function = void()>
-    [[nodiscard]] Function* Find(const char* name) const noexcept
-    {
-        return module_ ? FindExport<Function>(module_.get(), name) : nullptr;
-    }
-
-private:
-    UniqueModule module_;
-};
-
 struct TrustProvider {
     [[nodiscard]] bool IsComplete() const noexcept { return verify && dataOf && signerOf && certificateOf; }
 
+    // From the system folder only: a library planted elsewhere would vouch for anything.
     SystemLibrary library{"wintrust.dll"};
     decltype(&WinVerifyTrust) verify = library.Find<decltype(WinVerifyTrust)>("WinVerifyTrust");
     decltype(&WTHelperProvDataFromStateData) dataOf =
@@ -112,13 +96,24 @@ bool IsSameSigner(const CERT_INFO& left, const CERT_INFO& right) noexcept
 
 } // namespace
 
+void detail::FreeCertificate(PCCERT_CONTEXT certificate) noexcept
+{
+    // Only the About page holds a certificate, so the library is not loaded with the applet.
+    static const auto free = LastingSystemFunction<decltype(CertFreeCertificateContext)>(
+        "crypt32.dll", "CertFreeCertificateContext");
+    if (free)
+        free(certificate);
+}
+
 UniqueCertificate LoadReferenceCertificate(HMODULE module, UINT resourceId) noexcept
 {
+    static const auto create = LastingSystemFunction<decltype(CertCreateCertificateContext)>(
+        "crypt32.dll", "CertCreateCertificateContext");
     const ByteView encoded = AsBytes(ResourceBytes(module, MAKEINTRESOURCEA(resourceId), "FILES"));
-    if (encoded.empty())
+    if (encoded.empty() || !create)
         return {};
-    return UniqueCertificate(CertCreateCertificateContext(
-        X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, encoded.data(), static_cast<DWORD>(encoded.size())));
+    return UniqueCertificate(
+        create(X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, encoded.data(), static_cast<DWORD>(encoded.size())));
 }
 
 SignatureResult VerifyFile(const std::wstring& path, UniqueCertificate* signer)

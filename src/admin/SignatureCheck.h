@@ -10,10 +10,7 @@
 enum class SignatureResult { NotCheckable = 0, Trusted = 1, NotTrusted = 2 };
 
 namespace detail {
-inline void FreeCertificate(PCCERT_CONTEXT certificate) noexcept
-{
-    CertFreeCertificateContext(certificate);
-}
+void FreeCertificate(PCCERT_CONTEXT certificate) noexcept;
 } // namespace detail
 
 using UniqueCertificate = UniqueHandle<PCCERT_CONTEXT, detail::FreeCertificate>;

@@ -68,6 +68,51 @@ int CListCtrl::AddRow(const Row& row)
     return static_cast<int>(index);
 }
 
+void CListCtrl::AddRows(const std::vector<Row>& rows)
+{
+    const LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_STYLE);
+    const LONG_PTR order = style & (LVS_SORTASCENDING | LVS_SORTDESCENDING);
+    SetWindowLongPtrA(Handle(), GWL_STYLE, style & ~order);
+    for (const Row& row : rows)
+        AddRow(row);
+    SetWindowLongPtrA(Handle(), GWL_STYLE, style);
+    if (order)
+        SortByLabel(order == LVS_SORTDESCENDING);
+}
+
+void CListCtrl::SortByLabel(bool descending)
+{
+    struct Labels {
+        std::vector<std::string> texts;
+        bool descending;
+    };
+    // The list sorts by the rows' data alone, so each row's data is its place while it sorts.
+    const int count = GetItemCount();
+    Labels labels{.descending = descending};
+    std::vector<LPARAM> data;
+    for (int row = 0; row < count; ++row) {
+        labels.texts.push_back(GetItemText(row, 0));
+        data.push_back(GetItemData(row));
+        SetItemData(row, row);
+    }
+    SortItems(
+        [](LPARAM left, LPARAM right, LPARAM context) noexcept {
+            const auto& sorted = *reinterpret_cast<const Labels*>(context);
+            const int order = lstrcmpA(sorted.texts[static_cast<size_t>(left)].c_str(),
+                                       sorted.texts[static_cast<size_t>(right)].c_str());
+            return sorted.descending ? -order : order;
+        },
+        reinterpret_cast<LPARAM>(&labels));
+    for (int row = 0; row < count; ++row)
+        SetItemData(row, data[static_cast<size_t>(GetItemData(row))]);
+}
+
+void CListCtrl::SetItemData(int row, LPARAM data)
+{
+    const LVITEMA item{.mask = LVIF_PARAM, .iItem = row, .lParam = data};
+    Send(LVM_SETITEMA, 0, &item);
+}
+
 void CListCtrl::DeleteAllItems()
 {
     Send(LVM_DELETEALLITEMS);

@@ -38,6 +38,9 @@ public:
 
     /// At the end, or where its label belongs if the list sorts itself. Returns the row's index.
     int AddRow(const Row& row);
+    /// As AddRow one by one. A list view that sorts itself sorts all its rows anew for every row added,
+    /// which makes a long list slow to fill; here it sorts them once, by the same rule.
+    void AddRows(const std::vector<Row>& rows);
     void DeleteAllItems();
 
     [[nodiscard]] int GetItemCount() const;
@@ -54,4 +57,9 @@ public:
 
 protected:
     void OnAttach() override;
+
+private:
+    void SetItemData(int row, LPARAM data);
+    /// By the labels, as a list view with LVS_SORTASCENDING or LVS_SORTDESCENDING keeps its rows.
+    void SortByLabel(bool descending);
 };

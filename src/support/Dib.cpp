@@ -1,5 +1,7 @@
 #include "support/Dib.h"
 
+#include "framework/SystemLibrary.h"
+
 #include <array>
 
 namespace {
@@ -19,7 +21,27 @@ struct LogicalPalette {
     std::array<PALETTEENTRY, kMaxColors> entries{};
 };
 
+/// Drawing DIBs is the only use of its library, which the applet need not load before a picture is shown.
+struct DrawDibFunctions {
+    decltype(&DrawDibOpen) open = LastingSystemFunction<decltype(DrawDibOpen)>("msvfw32.dll", "DrawDibOpen");
+    decltype(&DrawDibDraw) draw = LastingSystemFunction<decltype(DrawDibDraw)>("msvfw32.dll", "DrawDibDraw");
+    decltype(&DrawDibClose) close =
+        LastingSystemFunction<decltype(DrawDibClose)>("msvfw32.dll", "DrawDibClose");
+};
+
+/// A handle is only ever had when all three have been found.
+const DrawDibFunctions& VideoForWindows()
+{
+    static const DrawDibFunctions functions;
+    return functions;
+}
+
 } // namespace
+
+void CDib::CloseDrawDib(HDRAWDIB drawDib) noexcept
+{
+    VideoForWindows().close(drawDib);
+}
 
 bool CDib::Load(const std::string& path)
 {
@@ -60,15 +82,16 @@ bool CDib::Draw(HDC dc, const RECT* destination, const RECT* source, HPALETTE pa
 
     const RECT from = source ? *source : RECT{0, 0, section_.dsBm.bmWidth, section_.dsBm.bmHeight};
     const RECT to = destination ? *destination : from;
-    if (!drawDib_)
-        drawDib_.reset(DrawDibOpen());
+    const DrawDibFunctions& vfw = VideoForWindows();
+    if (!drawDib_ && vfw.open && vfw.draw && vfw.close)
+        drawDib_.reset(vfw.open());
 
     BitmapInfo info{.header = section_.dsBmih};
     GetColorTable(info.colors);
     const BOOL drawn =
-        DrawDibDraw(drawDib_.get(), dc, to.left, to.top, to.right - to.left, to.bottom - to.top, &info.header,
-                    section_.dsBm.bmBits, from.left, from.top, from.right - from.left, from.bottom - from.top,
-                    foreground ? 0 : DDF_BACKGROUNDPAL);
+        drawDib_ && vfw.draw(drawDib_.get(), dc, to.left, to.top, to.right - to.left, to.bottom - to.top,
+                             &info.header, section_.dsBm.bmBits, from.left, from.top, from.right - from.left,
+                             from.bottom - from.top, foreground ? 0 : DDF_BACKGROUNDPAL);
 
     SelectPalette(dc, previous, TRUE);
     return drawn != FALSE;

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const CPalette& Palette() const noexcept { return palette_; }
 
 private:
-    static void CloseDrawDib(HDRAWDIB drawDib) noexcept { DrawDibClose(drawDib); }
+    static void CloseDrawDib(HDRAWDIB drawDib) noexcept;
 
     CBitmap bitmap_;
     DIBSECTION section_{};

@@ -5,10 +5,12 @@
 #include "framework/Registry.h"
 #include "online/Synchronise.h"
 #include "res/ids/About.h"
+#include "res/ids/Wizards.h"
 #include "tests/harness/BitmapFile.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/OnlineWindow.h"
 #include "tests/harness/Practice.h"
+#include "wizards/newcontact/NewWizard.h"
 
 #include <cpl.h>
 
@@ -234,6 +236,7 @@ TEST(AboutTVQORDlg, WearsTheBrandOfTheCustomisation)
         BitmapFile({.biWidth = 1, .biHeight = 1, .biBitCount = 24}, "", {"\0\xFF\0\0", 4});
     const std::pair<const char*, std::string> values[] = {
         {"ImgAbout", TheSandbox().WriteFile("Logo.bmp", greenDot)},
+        {"ImgNewContact", TheSandbox().WriteFile("Kopf.bmp", greenDot)},
         {"Copyright1", "Musterbank Konto"},
         {"Copyright2", "© Muster & Söhne"},
         {"CopyrightLink", "https://musterbank.example/"},
@@ -244,15 +247,21 @@ TEST(AboutTVQORDlg, WearsTheBrandOfTheCustomisation)
         TheSandbox().SetUserValue(name, text, "Musterbank");
     ChooseCustomizationName("Musterbank");
 
-    Reader user;
-    EXPECT_EQ(user.LogoColor(), RGB(0, 255, 0));
-    EXPECT_EQ(user.Text(IDC_ABOUT_COPYRIGHT_1), "Musterbank Konto");
-    EXPECT_EQ(user.Text(IDC_ABOUT_COPYRIGHT_2), "© Muster & Söhne");
-    EXPECT_EQ(user.Text(IDC_ABOUT_LINK), "Ihre Musterbank");
-    EXPECT_FALSE(user.SeesCopyrightLine());
-    user.ClickLink();
-    user.Click(IDOK);
+    {
+        Reader user;
+        EXPECT_EQ(user.LogoColor(), RGB(0, 255, 0));
+        EXPECT_EQ(user.Text(IDC_ABOUT_COPYRIGHT_1), "Musterbank Konto");
+        EXPECT_EQ(user.Text(IDC_ABOUT_COPYRIGHT_2), "© Muster & Söhne");
+        EXPECT_EQ(user.Text(IDC_ABOUT_LINK), "Ihre Musterbank");
+        EXPECT_FALSE(user.SeesCopyrightLine());
+        user.ClickLink();
+        user.Click(IDOK);
+    }
     EXPECT_THAT(TheSandbox().opened, ElementsAre("https://musterbank.example/"));
+
+    User wizard([] { (void)CNewWizard::RunNewContactWizard(nullptr); });
+    EXPECT_EQ(GetPixel(CClientDC(wizard.Control(IDC_WIZ_HEADER)), 0, 0), RGB(0, 255, 0));
+    wizard.Click(IDCANCEL);
 }
 
 } // namespace
