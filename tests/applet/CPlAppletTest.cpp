@@ -199,9 +199,12 @@ TEST(CPlApplet, SaysSoWhenTheComponentsAreMissing)
 std::vector<std::string> loadedModules;
 std::vector<std::pair<HINSTANCE, UINT_PTR>> loadedBitmaps;
 
+/// The modules that the applet loads from elsewhere than the system folder, where it finds only its own
+/// helpers.
 HMODULE WINAPI LoadModule(LPCSTR path, HANDLE file, DWORD flags)
 {
-    loadedModules.push_back(std::string(path) + " " + std::to_string(flags));
+    if (!(flags & LOAD_LIBRARY_SEARCH_SYSTEM32))
+        loadedModules.push_back(std::string(path) + " " + std::to_string(flags));
     return LoadLibraryExA(path, file, flags);
 }
 
