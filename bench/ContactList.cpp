@@ -102,6 +102,7 @@ double MedianOpening(int runs, SheetProbe::Action whileOpen, void* context)
 {
     SheetProbe probe(whileOpen, context);
     std::vector<double> openings;
+    openings.reserve(runs);
     for (int run = 0; run < runs; ++run)
         openings.push_back(probe.Open());
     return Median(openings);

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] std::vector<std::pair<std::string, LPARAM>> Rows() const
     {
         std::vector<std::pair<std::string, LPARAM>> rows;
+        rows.reserve(list.GetItemCount());
         for (int row = 0; row < list.GetItemCount(); ++row)
             rows.emplace_back(list.GetItemText(row, 0) + '|' + list.GetItemText(row, 1),
                               list.GetItemData(row));
