@@ -1,11 +1,27 @@
 # Sourced by the scripts that run Windows programs.
 
-# Makes the prefix in the given folder the one that `wine` uses, and creates it the first time.
+# use_prefix [--with-html] <folder> [<set-up>]
+#
+# Makes the prefix in the given folder the one that `wine` uses, and creates it the first time. Wine's HTML
+# engine stays switched off, since the tests and the benchmark show no help, unless --with-html keeps it for
+# the help viewer.
 use_prefix() {
+    local html=no disabled=mscoree,mshtml,winemenubuilder.exe
+    if [[ $1 == --with-html ]]; then
+        html=yes disabled=mscoree,winemenubuilder.exe
+        shift
+    fi
     export WINEPREFIX=$1
     export WINEDEBUG=${WINEDEBUG:--all}
-    export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-    [[ -f $WINEPREFIX/.ready ]] && return
+    export WINEDLLOVERRIDES="$disabled="
+    if [[ -f $WINEPREFIX/.ready ]]; then
+        # A prefix made with the engine off lacks its document classes and its file types, .html among them.
+        if [[ $html == yes && ! -f $WINEPREFIX/.html ]]; then
+            in_german wine regsvr32 /s mshtml.dll
+            touch "$WINEPREFIX/.html"
+        fi
+        return
+    fi
 
     echo "Creating the Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
@@ -15,6 +31,7 @@ use_prefix() {
     "${2:-true}"
     wineserver -k || true
     wineserver -w
+    [[ $html == no ]] || touch "$WINEPREFIX/.html"
     touch "$WINEPREFIX/.ready"
 }
 
