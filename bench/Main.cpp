@@ -22,6 +22,8 @@
 
 namespace {
 
+/// Wine's own "Software" applet, to which the times of the start are held.
+constexpr const char* kReferenceApplet = "appwiz.cpl";
 constexpr int kStartupRuns = 9;
 constexpr int kListRuns = 9;
 constexpr int kOpenings = 200;
@@ -40,7 +42,7 @@ void CompareStartup()
     std::filesystem::remove_all(ToWide(ExpandVariables(R"(%APPDATA%\Tallisvane\TVQOR\Contacts)")), ignored);
     AddContacts(10);
 
-    const char* applets[] = {"TVQORCPL.CPL", "appwiz.cpl"};
+    const char* applets[] = {"TVQORCPL.CPL", kReferenceApplet};
     std::vector<double> times[2];
     for (const char* applet : applets)
         (void)TimeToFirstWindow(applet);
@@ -53,14 +55,28 @@ void CompareStartup()
     const double own = Median(times[0]);
     const double reference = Median(times[1]);
     Print({"first window, 10 contacts, vs appwiz.cpl",
-           Format("%.0f ms vs %.0f ms, %.2f times", own, reference, own / reference), "at most 1.25 times",
-           own <= 1.25 * reference});
+           Format("%.0f ms vs %.0f ms, %.2f times", own, reference, own / reference), "at most 1.0 times",
+           own <= reference});
+}
+
+double MedianReferenceOpening()
+{
+    (void)TimeToFirstWindow(kReferenceApplet);
+    std::vector<double> times;
+    times.reserve(kStartupRuns);
+    for (int run = 0; run < kStartupRuns; ++run)
+        times.push_back(TimeToFirstWindow(kReferenceApplet));
+    return Median(times);
 }
 
 void CompareListSizes()
 {
     const ListTimes small = TimeContactList(100, kListRuns);
     const ListTimes large = TimeContactList(1000, kListRuns);
+    const double reference = MedianReferenceOpening();
+    Print({"filling 1,000 contacts vs appwiz.cpl",
+           Format("%.1f ms vs %.0f ms, %.1f openings", large.fill, reference, large.fill / reference),
+           "at most 5 openings", large.fill <= 5 * reference});
     Print({"filling the list, 1,000 vs 100 contacts",
            Format("%.1f ms vs %.1f ms, %.1f times", large.fill, small.fill, large.fill / small.fill),
            "at most 12 times", large.fill <= 12 * small.fill});

@@ -24,7 +24,7 @@ add_library(tvqor_options INTERFACE)
 target_compile_options(tvqor_options INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${tvqor_cxx_options}>")
 target_compile_definitions(tvqor_options INTERFACE NOMINMAX _WIN32_WINNT=0x0601)
 target_include_directories(tvqor_options INTERFACE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}")
-target_link_libraries(tvqor_options INTERFACE bcrypt comctl32 crypt32 msvfw32 shlwapi version wininet)
+target_link_libraries(tvqor_options INTERFACE comctl32 crypt32 msvfw32 shlwapi version)
 
 # tvqor_library(<name> <folder> [<library>...]): a static library of every source below the folder.
 function(tvqor_library name folder)

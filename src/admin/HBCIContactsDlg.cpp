@@ -65,6 +65,8 @@ CHBCIContactsDlg::CHBCIContactsDlg() : CPropertyPage(IDD_CONTACTS, HelpButton::E
 void CHBCIContactsDlg::OnInitDialog()
 {
     list_.SubclassDlgItem(IDC_CONTACTS_LIST, *this);
+    // Laid out once, with its columns and rows, instead of after each of them.
+    const CListCtrl::Freeze frozen(list_);
     list_.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     images_.Create(IDB_CONTACT_LIST, kImageWidth, kImageMask);
     list_.SetImageList(images_, LVSIL_SMALL);
@@ -79,7 +81,7 @@ void CHBCIContactsDlg::OnInitDialog()
     SetTimer(kNoticeTimer, kNoticeDelayMs);
 }
 
-void CHBCIContactsDlg::OnHelp()
+void CHBCIContactsDlg::OnHelpTopic()
 {
     OpenHelpTopic(topic::kContacts);
 }

@@ -14,7 +14,7 @@ public:
 private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
-    void OnHelp() override;
+    void OnHelpTopic() override;
 
     void OnNew();
     void OnRemove();

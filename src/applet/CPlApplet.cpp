@@ -26,6 +26,9 @@ LONG_PTR Answer(HWND host, UINT message, LPARAM lParam1, LPARAM lParam2)
     case CPL_GETCOUNT:
         return kAppletCount;
     case CPL_INQUIRE:
+        // A host that gives no record for the answer gets that of a message that is not understood.
+        if (!lParam2)
+            return 1;
         return theApp.OnCplInquire(*reinterpret_cast<CPLINFO*>(lParam2));
     case CPL_DBLCLK:
         // The Control Panel passes the applet's number here, which is 0; a program may pass a name.

@@ -13,21 +13,22 @@
 
 namespace {
 
-/// Runs a step that creates a component, and tells the user when the components are not there.
-bool CreateOrComplain(auto&& create)
+/// Tells the user when the components are not installed as they should be, and lets the caller go on only
+/// when they are.
+bool ComplainUnless(bool installed)
 {
-    const bool created = IgnoreComErrors(create);
-    if (!created)
+    if (!installed)
         AfxMessageBox(IDS_COMPONENTS_MISSING, MB_ICONERROR);
-    return created;
+    return installed;
 }
 
 /// Lets the product family's own administrator go first. True when it hands over to ours.
 bool RunComponentsContactList()
 {
     qor::ContactList list;
-    return CreateOrComplain(
-               [&] { list = qor::Create<qor::ContactList>(clsid::kContactList, CLSCTX_INPROC); }) &&
+    IgnoreComErrors([&] { list = qor::Create<qor::ContactList>(clsid::kContactList, CLSCTX_INPROC); });
+    // One that lacks its interface is as broken an installation as one that cannot be made.
+    return ComplainUnless(static_cast<bool>(list)) &&
            Contains(list.Request("<OpenContactListDialogRq/>"), "RETRY");
 }
 
@@ -85,7 +86,9 @@ LONG_PTR CQorCPlApplet::OnCplDblClk(HWND /*host*/)
 {
     // Held throughout, so that the components stay loaded between the windows.
     qor::Banking banking;
-    if (CreateOrComplain([&] { banking = qor::CreateBankingObject(progid::kBankingAnyVersion); })) {
+    const bool installed =
+        IgnoreComErrors([&] { banking = qor::CreateBankingObject(progid::kBankingAnyVersion); });
+    if (ComplainUnless(installed)) {
         while (RunComponentsContactList() && RunOwnSheet()) {
         }
     }

@@ -10,6 +10,7 @@ public:
     ~ActivationScope();
 
 private:
+    /// The module's own, which outlives the scope.
     HANDLE context_;
     ULONG_PTR cookie_ = 0;
     bool active_;

@@ -1,5 +1,6 @@
 #include "framework/FileDialog.h"
 
+#include "framework/SystemLibrary.h"
 #include "framework/WinApp.h"
 
 #include <algorithm>
@@ -7,12 +8,24 @@
 
 namespace {
 
+using ShowFunction = decltype(GetOpenFileNameA);
+
+// The common dialogs' library brings the printing libraries along, which the applet's start need not load:
+// it comes when a file is first asked for.
+
+DWORD ExtendedError()
+{
+    static const auto extendedError =
+        LastingSystemFunction<decltype(CommDlgExtendedError)>("comdlg32.dll", "CommDlgExtendedError");
+    return extendedError ? extendedError() : 0;
+}
+
 const char* NullIfEmpty(const std::string& text)
 {
     return text.empty() ? nullptr : text.c_str();
 }
 
-std::optional<std::string> Ask(const CFileDialog& dialog, BOOL(WINAPI* show)(OPENFILENAMEA*))
+std::optional<std::string> Ask(const CFileDialog& dialog, ShowFunction& show)
 {
     std::string filter = dialog.filter;
     std::replace(filter.begin(), filter.end(), '|', '\0');
@@ -37,7 +50,7 @@ std::optional<std::string> Ask(const CFileDialog& dialog, BOOL(WINAPI* show)(OPE
         return path.data();
 
     // Windows does not even open the dialog for a proposed name that it does not like.
-    if (CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
+    if (ExtendedError() == FNERR_INVALIDFILENAME) {
         path.fill('\0');
         if (show(&request))
             return path.data();
@@ -49,10 +62,12 @@ std::optional<std::string> Ask(const CFileDialog& dialog, BOOL(WINAPI* show)(OPE
 
 std::optional<std::string> CFileDialog::AskToOpen() const
 {
-    return Ask(*this, GetOpenFileNameA);
+    static ShowFunction& open = RequiredSystemFunction<ShowFunction>("comdlg32.dll", "GetOpenFileNameA");
+    return Ask(*this, open);
 }
 
 std::optional<std::string> CFileDialog::AskToSave() const
 {
-    return Ask(*this, GetSaveFileNameA);
+    static ShowFunction& save = RequiredSystemFunction<ShowFunction>("comdlg32.dll", "GetSaveFileNameA");
+    return Ask(*this, save);
 }

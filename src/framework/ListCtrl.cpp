@@ -10,6 +10,20 @@ char* Lend(const std::string& text)
 
 } // namespace
 
+CListCtrl::Freeze::Freeze(CListCtrl& list) : list_(list)
+{
+    if (list_.freezes_++ == 0)
+        list_.Send(WM_SETREDRAW, FALSE);
+}
+
+CListCtrl::Freeze::~Freeze()
+{
+    if (--list_.freezes_ == 0) {
+        list_.Send(WM_SETREDRAW, TRUE);
+        list_.Invalidate();
+    }
+}
+
 void CListCtrl::OnAttach()
 {
     Send(LVM_SETUNICODEFORMAT, FALSE);
@@ -70,6 +84,8 @@ int CListCtrl::AddRow(const Row& row)
 
 void CListCtrl::AddRows(const std::vector<Row>& rows)
 {
+    // Drawn once, and not laid out again when its style changes.
+    const Freeze frozen(*this);
     const LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_STYLE);
     const LONG_PTR order = style & (LVS_SORTASCENDING | LVS_SORTDESCENDING);
     SetWindowLongPtrA(Handle(), GWL_STYLE, style & ~order);

@@ -24,6 +24,17 @@ public:
         LPARAM data = 0;
     };
 
+    /// While one lives, the list is neither drawn nor laid out, whatever is done to it; when the last one
+    /// ends, it is laid out and drawn once.
+    class Freeze : ::NonCopyable {
+    public:
+        explicit Freeze(CListCtrl& list);
+        ~Freeze();
+
+    private:
+        CListCtrl& list_;
+    };
+
     CListCtrl() = default;
 
     /// Left-aligned.
@@ -39,7 +50,8 @@ public:
     /// At the end, or where its label belongs if the list sorts itself. Returns the row's index.
     int AddRow(const Row& row);
     /// As AddRow one by one. A list view that sorts itself sorts all its rows anew for every row added,
-    /// which makes a long list slow to fill; here it sorts them once, by the same rule.
+    /// and any list view draws itself anew, which makes a long list slow to fill; here it sorts them once,
+    /// by the same rule, and is drawn once, inside a `Freeze`.
     void AddRows(const std::vector<Row>& rows);
     void DeleteAllItems();
 
@@ -62,4 +74,7 @@ private:
     void SetItemData(int row, LPARAM data);
     /// By the labels, as a list view with LVS_SORTASCENDING or LVS_SORTDESCENDING keeps its rows.
     void SortByLabel(bool descending);
+
+    /// How many `Freeze`s live.
+    int freezes_ = 0;
 };

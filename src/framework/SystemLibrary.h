@@ -23,11 +23,29 @@ private:
     UniqueModule module_;
 };
 
-/// As an import would be: the library is loaded from the system folder at the first call and stays for the
-/// life of the process. Null when the function or the library is missing. Keep the result in a static.
+/// As an import would be: the library is loaded from the system folder and stays for the life of the
+/// process. Null when it is missing. Keep the result in a static.
+[[nodiscard]] inline HMODULE LastingSystemLibrary(const char* name) noexcept
+{
+    return LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+/// A function of a LastingSystemLibrary, found at the first call. Null when the function or the library is
+/// missing. Keep the result in a static.
 template <class Function>
 [[nodiscard]] Function* LastingSystemFunction(const char* library, const char* name) noexcept
 {
-    HMODULE module = LoadLibraryExA(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE module = LastingSystemLibrary(library);
     return module ? FindExport<Function>(module, name) : nullptr;
+}
+
+/// As LastingSystemFunction, for a function that the operation cannot do without: its absence is thrown as
+/// a `_com_error`.
+template <class Function>
+[[nodiscard]] Function& RequiredSystemFunction(const char* library, const char* name)
+{
+    Function* function = LastingSystemFunction<Function>(library, name);
+    if (!function)
+        throw _com_error(HRESULT_FROM_WIN32(ERROR_PROC_NOT_FOUND));
+    return *function;
 }

@@ -3,6 +3,7 @@
 #include "components/Banking.h"
 #include "customization/Customization.h"
 #include "framework/Resources.h"
+#include "framework/SystemLibrary.h"
 #include "online/BankResult.h"
 #include "online/HkvvbVersion.h"
 #include "res/ids/Online.h"
@@ -35,6 +36,17 @@ std::string SendingLine(const qor::Segment& job)
     if (jobName.empty())
         return LoadText(IDS_SENDING);
     return (jobName + " wird an Banksystem übertragen.").substr(0, kMaxLineLength);
+}
+
+/// Only a connection needs the internet library, which would bring the network's libraries into every start
+/// of the applet. Without it there is no way to the bank. Its function is looked up for each connection,
+/// which costs nothing beside the connection.
+bool CanReachInternet()
+{
+    static const HMODULE internet = LastingSystemLibrary("wininet.dll");
+    const auto attempt =
+        internet ? FindExport<decltype(InternetAttemptConnect)>(internet, "InternetAttemptConnect") : nullptr;
+    return attempt && attempt(0) == ERROR_SUCCESS;
 }
 
 bool IsKeystrokeWaiting()
@@ -124,7 +136,7 @@ void CHBCIOnline::OnCancel()
 bool CHBCIOnline::RunDialog(DialogKind kind, std::string_view name)
 {
     AddLine(IDS_CONNECTING);
-    if (InternetAttemptConnect(0) != ERROR_SUCCESS) {
+    if (!CanReachInternet()) {
         AddLine(IDS_NO_INTERNET, Icon::Error);
         return false;
     }

@@ -67,20 +67,43 @@ public:
     }
 };
 
+/// Where in a loaded module the data at a relative address lies.
+template <class Data = char>
+const Data* At(HMODULE module, DWORD address)
+{
+    return reinterpret_cast<const Data*>(reinterpret_cast<const BYTE*>(module) + address);
+}
+
+template <class Table>
+const Table* DirectoryOf(HMODULE module, int entry)
+{
+    const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
+    return At<Table>(module, headers->OptionalHeader.DataDirectory[entry].VirtualAddress);
+}
+
 /// The names of what a module exports, and the number of its exports, named or not.
 std::pair<std::vector<std::string>, DWORD> ExportsOf(HMODULE module)
 {
-    const auto* base = reinterpret_cast<const BYTE*>(module);
-    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const DWORD table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress;
-    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + table);
-    const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+    const auto* exports = DirectoryOf<IMAGE_EXPORT_DIRECTORY>(module, IMAGE_DIRECTORY_ENTRY_EXPORT);
+    const auto* names = At<DWORD>(module, exports->AddressOfNames);
 
     std::vector<std::string> named;
     for (DWORD i = 0; i < exports->NumberOfNames; ++i)
-        named.emplace_back(reinterpret_cast<const char*>(base + names[i]));
+        named.emplace_back(At(module, names[i]));
     return {named, exports->NumberOfFunctions};
+}
+
+/// The libraries that a module has Windows load with it, in small letters.
+std::vector<std::string> ImportsOf(HMODULE module)
+{
+    std::vector<std::string> libraries;
+    for (const auto* entry = DirectoryOf<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
+         entry->Name != 0; ++entry) {
+        std::string name = At(module, entry->Name);
+        CharLowerA(name.data());
+        libraries.push_back(name);
+    }
+    return libraries;
 }
 
 TEST(CPlApplet, AnswersTheControlPanel)
@@ -95,6 +118,8 @@ TEST(CPlApplet, AnswersTheControlPanel)
         {CPL_GETCOUNT, 0, 1},
         {CPL_SELECT, 0, 1},
         {CPL_NEWINQUIRE, 0, 1},
+        // A host with no record for the answer.
+        {CPL_INQUIRE, 0, 1},
         {CPL_STOP, 0, 0},
         // A host that sends it ahead of a plain double click must get that double click.
         {CPL_STARTWPARMSW, 0, 0},
@@ -115,6 +140,20 @@ TEST(CPlApplet, AnswersTheControlPanel)
     EXPECT_STREQ(name.data(), "Homebanking Kontakte");
     EXPECT_EQ(applet.Send(CPL_INIT), 1);
     EXPECT_EQ(applet.Send(CPL_EXIT), 0);
+}
+
+TEST(CPlApplet, LoadsTheLibrariesOfFilesRandomNumbersAndConnectionsOnlyWhenTheyAreNeeded)
+{
+    const Applet applet;
+    // Neither loaded with what it imports nor started: only its headers are read.
+    const UniqueModule components(
+        LoadLibraryExA(BuiltFile("TVQOR.DLL").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
+    ASSERT_TRUE(components);
+    using testing::AnyOf;
+    using testing::Each;
+    using testing::Not;
+    for (HMODULE module : {applet.Module(), components.get()})
+        EXPECT_THAT(ImportsOf(module), Each(Not(AnyOf("comdlg32.dll", "bcrypt.dll", "wininet.dll"))));
 }
 
 /// The activation contexts in which the applet has initialised the common controls.
@@ -183,8 +222,12 @@ TEST(CPlApplet, EndsTheDoubleClickWhenTheListAsksForNothing)
 
 TEST(CPlApplet, SaysSoWhenTheComponentsAreMissing)
 {
-    for (const CLSID& missingClass : {clsid::kBanking, clsid::kContactList}) {
-        const ReplacedClass missing(missingClass);
+    // Not installed, or a contact list that is made but lacks its interface.
+    const std::pair<CLSID, bool> cases[] = {
+        {clsid::kBanking, false}, {clsid::kContactList, false}, {clsid::kContactList, true}};
+    for (const auto& [missingClass, isMade] : cases) {
+        const ReplacedClass missing =
+            isMade ? ReplacedClass(missingClass, Make<FakeMedium>()) : ReplacedClass(missingClass);
         const Applet applet;
         LONG_PTR answer = -1;
         User user([&] { answer = applet.Send(CPL_DBLCLK); });
@@ -193,6 +236,31 @@ TEST(CPlApplet, SaysSoWhenTheComponentsAreMissing)
         user.IsDone();
         EXPECT_EQ(answer, 0);
     }
+}
+
+TEST(CPlApplet, BrandsItselfWithTheCustomisationThatTheCallerNames)
+{
+    TheSandbox().SetUserValue("Copyright1", "allgemein");
+    TheSandbox().SetUserValue("Copyright1", "der Bank", "Bank");
+    TheSandbox().SetUserValue("Copyright1", "der Zweitbank", "Zweitbank");
+    const auto list = Make<FakeContactList>();
+    list->answers = {"RETRY", "RETRY"};
+    const ReplacedClass replaced(clsid::kContactList, list);
+    const Applet applet;
+    const auto copyrightAfterDoubleClick = [&](const char* name) {
+        User user([&] { applet.Send(CPL_DBLCLK, reinterpret_cast<LPARAM>(name)); });
+        user.OpenTab("Herstellerhinweis");
+        std::string copyright = user.Text(IDC_ABOUT_COPYRIGHT_1);
+        user.Click(IDOK);
+        user.IsDone();
+        return copyright;
+    };
+
+    // A start that does nothing else names the customisation for the double click without a name.
+    EXPECT_EQ(applet.Send(CPL_STARTWPARMSA, reinterpret_cast<LPARAM>("Bank"), reinterpret_cast<LPARAM>("X")),
+              0);
+    EXPECT_EQ(copyrightAfterDoubleClick(nullptr), "der Bank");
+    EXPECT_EQ(copyrightAfterDoubleClick("Zweitbank"), "der Zweitbank");
 }
 
 /// The modules and the bitmaps that the applet has loaded.
