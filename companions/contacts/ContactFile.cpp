@@ -87,10 +87,13 @@ std::vector<ListedContact> ListContacts()
 {
     const DataLock lock;
     std::vector<ListedContact> contacts;
+    const std::optional<std::int64_t> changes = DataChangeCount();
     for (const std::string& path : FindFiles(JoinPath(DataPath(kFolder), "*").append(kExtension))) {
         const std::optional<Identity> identity = IdentityOf(PathFindFileNameA(path.c_str()));
-        if (const std::optional<Record> record = identity ? LoadIfReadable(*identity) : std::nullopt)
-            contacts.push_back({*identity, record->Get(prop::kID), record->Get(prop::kContact)});
+        if (std::optional<Record> record = identity ? LoadIfReadable(*identity) : std::nullopt) {
+            contacts.push_back({*identity, record->Get(prop::kID), record->Get(prop::kContact),
+                                std::move(*record), changes});
+        }
     }
     std::ranges::sort(contacts, {}, &ListedContact::identity);
     return contacts;
@@ -111,7 +114,7 @@ ListedContact CreateContactFile(const Identity& identity)
     const DataLock lock;
     RequireFreeIdentity(identity);
     record.Save(PathOf(identity));
-    return {identity, record.Get(prop::kID)};
+    return {identity, record.Get(prop::kID), "", record, DataChangeCount()};
 }
 
 void RemoveContactFile(const Identity& identity)
@@ -120,13 +123,20 @@ void RemoveContactFile(const Identity& identity)
     const std::string path = PathOf(identity);
     if (!FileExists(path))
         ThrowContactGone();
+    CountDataChange();
     if (!DeleteFileA(path.c_str()))
         ThrowFileError(path, "gelöscht", GetLastError());
 }
 
+ContactFile::ContactFile(const ListedContact& contact)
+    : identity_(contact.identity),
+      id_(contact.id),
+      reading_(Reading{PathOf(contact.identity), contact.changes, contact.record})
+{}
+
 std::string ContactFile::Get(std::string_view name)
 {
-    const std::optional<Record> record = Find();
+    const Record* record = Current();
     if (name == prop::kCountryCode)
         return std::to_string(identity_.country);
     if (name == prop::kBankCode)
@@ -159,6 +169,28 @@ void ContactFile::Put(std::string_view name, std::string_view text)
     NoteConsequences(record, name, text);
     if (record != *stored)
         record.Save(PathOf(identity_));
+    Remember(record);
+}
+
+const Record* ContactFile::Current()
+{
+    if (reading_ && reading_->changes && reading_->changes == DataChangeCount() &&
+        reading_->path == PathOf(identity_))
+        return &reading_->record;
+
+    const DataLock lock;
+    std::optional<Record> record = Find();
+    if (!record) {
+        reading_.reset();
+        return nullptr;
+    }
+    Remember(*record);
+    return &reading_->record;
+}
+
+void ContactFile::Remember(const Record& record)
+{
+    reading_ = Reading{PathOf(identity_), DataChangeCount(), record};
 }
 
 std::optional<Record> ContactFile::Find()
@@ -184,6 +216,7 @@ void ContactFile::Rename(const Identity& identity)
     RequireFreeIdentity(identity);
     const std::string from = PathOf(identity_);
     const std::string to = PathOf(identity);
+    CountDataChange();
     if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
         ThrowFileError(from, "umbenannt", GetLastError());
     identity_ = identity;

@@ -4,6 +4,8 @@
 
 #include "companions/contacts/CustomerData.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace practice {
@@ -13,6 +15,9 @@ struct ListedContact {
     /// The property "ID", which a contact keeps for life.
     std::string id;
     std::string name;
+    /// The whole file as it was listed, and the `DataChangeCount` under which it was.
+    Record record;
+    std::optional<std::int64_t> changes;
 };
 
 /// All contacts whose files can be read, ordered by identity.
@@ -24,21 +29,35 @@ void CheckContactFile(const Identity& identity);
 [[nodiscard]] ListedContact CreateContactFile(const Identity& identity);
 void RemoveContactFile(const Identity& identity);
 
-/// Keeps nothing in memory, so that it sees what other objects and processes write, and loses none of it.
+/// Reads the file again whenever another object or process has changed the data since it was read last,
+/// so that it sees what they write; and it writes only over what it has read just before, under the lock,
+/// so that it loses none of it.
 class ContactFile final : public CustomerData {
 public:
-    explicit ContactFile(const ListedContact& contact) : identity_(contact.identity), id_(contact.id) {}
+    explicit ContactFile(const ListedContact& contact);
 
     [[nodiscard]] std::string Get(std::string_view name) override;
     void Put(std::string_view name, std::string_view text) override;
 
 private:
+    /// The file as it was last read or written, and the `DataChangeCount` of then.
+    struct Reading {
+        std::string path;
+        std::optional<std::int64_t> changes;
+        Record record;
+    };
+
+    /// As the file is now: read anew only when the data has changed. Null when it has been removed.
+    [[nodiscard]] const Record* Current();
     /// Follows a contact whose identity somebody else has changed. Nothing when it has been removed.
     [[nodiscard]] std::optional<Record> Find();
+    /// Hold a `DataLock` from reading or writing the record to this.
+    void Remember(const Record& record);
     void Rename(const Identity& identity);
 
     Identity identity_;
     std::string id_;
+    std::optional<Reading> reading_;
 };
 
 } // namespace practice

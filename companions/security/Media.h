@@ -17,7 +17,7 @@ namespace practice {
 [[nodiscard]] ComPtr<IUnknown> MakeCardTerminalManager();
 [[nodiscard]] ComPtr<IQorCardTerminal> MakeCardTerminal();
 
-/// A key file has one slot, so the user name or slot in the query of its location chooses nothing.
+/// The file of a key file's location, without the query that names its user.
 [[nodiscard]] std::string KeyFilePath(const std::string& location);
 
 /// Opens a contact's medium from its "SecurityProgID" and "SecurityMediaID". Without a PIN, a key file or

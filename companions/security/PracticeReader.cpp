@@ -15,7 +15,7 @@ constexpr Card kCards[] = {
     {"RDH-NoPIN", "D27600007448420110", "Chipkarte.RDH.GD", kProcedureRdh, "1", "768", IssuedWith::NoPin, 0,
      8},
     {"RDH-TransportPIN", "D2760000254E500100", "Chipkarte.RDH.ZKA", kProcedureRdh, "2", "1024",
-     IssuedWith::TransportPin, 6, 12},
+     IssuedWith::TransportPin, 5, 12},
 };
 
 std::string ReadReaderSetting(const char* name)

@@ -19,11 +19,15 @@ struct StoredKey {
     int version = 0;
     std::string modulus;    ///< as hex text
     std::string privateKey; ///< empty for a key of the bank
+
+    bool operator==(const StoredKey&) const = default;
 };
 
 struct Slot {
     std::map<std::string, std::string, std::less<>> properties;
     std::map<KeyId, StoredKey> keys;
+
+    bool operator==(const Slot&) const = default;
 
     /// Empty when it is not set.
     [[nodiscard]] std::string GetProperty(std::string_view name) const;

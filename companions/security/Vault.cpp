@@ -1,25 +1,35 @@
 // A vault's file:
 //
+//     "TVQORUSR" | SHA-256 of the rest | format, number of parts, and for each part
+//                                        its user, PBKDF2 rounds, salt and sealed slots, packed
+//
+// Files written before they held several users are read, and rewritten in that form at their first change:
+//
 //     "TVQORKEY" | SHA-256 of the rest | PBKDF2 rounds, salt and the sealed slots, packed
 //
-// The seal is what protects the slots. The checksum only tells a damaged file from a wrong pass phrase.
-// The signature shares no start with an empty key file, or one that was cut short could pass for new.
+// The seal is what protects the slots, and it binds them to their user's name, so that a part cannot be
+// passed off as another user's. The checksum only tells a damaged file from a wrong pass phrase. Neither
+// signature shares a start with an empty key file, or one that was cut short could pass for new.
 #include "companions/security/Vault.h"
 
 #include "companions/security/Packing.h"
 #include "companions/server/ComObject.h"
 #include "companions/storage/DataFiles.h"
 
+#include <algorithm>
+
 namespace practice {
 
 namespace {
 
-constexpr std::string_view kSignature = "TVQORKEY";
+constexpr std::string_view kSignature = "TVQORUSR";
+constexpr std::string_view kOlderSignature = "TVQORKEY";
 
 /// A file must not be able to keep the program busy for hours.
 constexpr std::uint32_t kMaxRounds = 10'000'000;
 
-struct Envelope {
+struct Part {
+    std::string user;
     std::uint32_t rounds = 0;
     std::string salt;
     std::string sealed;
@@ -30,20 +40,75 @@ struct Envelope {
     throw Error(place.subject + " ist beschädigt.", kDamagedMedium);
 }
 
-Envelope ReadEnvelope(const Vault::Place& place)
+Part TakePart(Unpacker& unpacker, std::string user)
+{
+    Part part{std::move(user), unpacker.TakeNumber(), unpacker.TakeText(), unpacker.TakeText()};
+    if (part.rounds == 0 || part.rounds > kMaxRounds)
+        throw std::out_of_range("The rounds are out of bounds.");
+    return part;
+}
+
+} // namespace
+
+struct Vault::Contents {
+    Outline outline;
+    std::vector<Part> parts;
+
+    [[nodiscard]] const Part* Find(std::string_view user) const
+    {
+        const auto found = std::ranges::find(parts, user, &Part::user);
+        return found == parts.end() ? nullptr : &*found;
+    }
+
+    /// What a part was sealed with, besides its key.
+    [[nodiscard]] std::string Context(std::string_view user) const
+    {
+        return outline.older ? std::string(kOlderSignature) : std::string(kSignature) + std::string(user);
+    }
+
+    [[nodiscard]] std::string Packed() const
+    {
+        Packer packer;
+        packer.PutText(outline.format).PutNumber(parts.size());
+        for (const Part& part : parts)
+            packer.PutText(part.user).PutNumber(part.rounds).PutText(part.salt).PutText(part.sealed);
+        return packer.Packed();
+    }
+};
+
+namespace {
+
+Vault::Contents UnpackContents(std::string_view body, bool older)
+{
+    Unpacker unpacker(body);
+    Vault::Contents contents;
+    contents.outline.older = older;
+    if (older) {
+        contents.parts.push_back(TakePart(unpacker, ""));
+    } else {
+        contents.outline.format = unpacker.TakeText();
+        for (auto left = unpacker.TakeNumber(); left > 0; --left) {
+            std::string user = unpacker.TakeText();
+            contents.parts.push_back(TakePart(unpacker, std::move(user)));
+        }
+    }
+    for (const Part& part : contents.parts)
+        contents.outline.users.push_back(part.user);
+    return contents;
+}
+
+Vault::Contents ReadContents(const Vault::Place& place)
 {
     const std::string file = Vault::Load(place);
-    if (!file.starts_with(kSignature))
+    const bool older = file.starts_with(kOlderSignature);
+    if (!older && !file.starts_with(kSignature))
         throw Error(place.subject + " hat ein unbekanntes Format.", STG_E_INVALIDHEADER);
 
     try {
         const std::string body = file.substr(kSignature.size() + kSha256Size);
-        Unpacker unpacker(body);
-        Envelope envelope{unpacker.TakeNumber(), unpacker.TakeText(), unpacker.TakeText()};
-        if (file.substr(kSignature.size(), kSha256Size) != Sha256(body) || envelope.rounds == 0 ||
-            envelope.rounds > kMaxRounds)
+        if (file.substr(kSignature.size(), kSha256Size) != Sha256(body))
             RefuseDamaged(place);
-        return envelope;
+        return UnpackContents(body, older);
     } catch (const std::out_of_range&) {
         RefuseDamaged(place);
     }
@@ -56,23 +121,51 @@ void RefuseWrongPin()
     throw Error("Die PIN (Passwort) ist falsch.", kWrongPin);
 }
 
+bool Vault::Outline::Holds(std::string_view user) const
+{
+    return std::ranges::find(users, user) != users.end();
+}
+
 Vault::Vault(Place place, std::string_view passPhrase, std::string salt, std::uint32_t rounds)
     : place_(std::move(place)), salt_(std::move(salt)), rounds_(rounds), key_(passPhrase, salt_, rounds)
 {}
 
+Vault::Outline Vault::Survey(const Place& place)
+{
+    return ReadContents(place).outline;
+}
+
 Vault Vault::Unlock(Place place, std::string_view passPhrase)
 {
-    const Envelope envelope = ReadEnvelope(place);
-    Vault vault(std::move(place), passPhrase, envelope.salt, envelope.rounds);
-    if (!vault.key_.Unseal(envelope.sealed, kSignature))
+    const Contents contents = ReadContents(place);
+    const Part* part = contents.Find(place.user);
+    if (!part)
+        throw Error(place.subject + " enthält diesen Benutzer nicht.", NTE_NOT_FOUND);
+
+    Vault vault(std::move(place), passPhrase, part->salt, part->rounds);
+    if (!vault.key_.Unseal(part->sealed, contents.Context(vault.place_.user)))
         RefuseWrongPin();
     return vault;
 }
 
-Vault Vault::Create(Place place, std::string_view passPhrase, const Slots& slots)
+Vault Vault::Create(Place place, std::string_view passPhrase, const Slots& slots, std::string_view format)
 {
     Vault vault(std::move(place), passPhrase, NewSalt(), stretchingRounds);
-    vault.Write(slots);
+    Contents contents;
+    contents.outline.format = format;
+    vault.Write(std::move(contents), slots);
+    return vault;
+}
+
+Vault Vault::Join(Place place, std::string_view passPhrase, const Slots& slots)
+{
+    const DataLock lock;
+    Contents contents = ReadContents(place);
+    if (contents.outline.older || contents.Find(place.user))
+        throw Error(place.subject + " enthält diesen Benutzer schon.", NTE_EXISTS);
+
+    Vault vault(std::move(place), passPhrase, NewSalt(), stretchingRounds);
+    vault.Write(std::move(contents), slots);
     return vault;
 }
 
@@ -87,12 +180,17 @@ std::string Vault::Load(const Place& place)
 
 Slots Vault::Read() const
 {
-    const Envelope envelope = ReadEnvelope(place_);
-    if (envelope.salt != salt_)
+    return ReadFrom(ReadContents(place_));
+}
+
+Slots Vault::ReadFrom(const Contents& contents) const
+{
+    const Part* part = contents.Find(place_.user);
+    if (!part || part->salt != salt_)
         throw Error(place_.subject + " wurde seit dem Öffnen ersetzt oder hat eine neue PIN (Passwort).",
                     STG_E_NOTCURRENT);
 
-    const std::optional<std::string> plain = key_.Unseal(envelope.sealed, kSignature);
+    const std::optional<std::string> plain = key_.Unseal(part->sealed, contents.Context(place_.user));
     if (!plain)
         RefuseDamaged(place_);
     try {
@@ -105,24 +203,36 @@ Slots Vault::Read() const
 void Vault::Change(const std::function<void(Slots&)>& change) const
 {
     const DataLock lock;
-    Slots slots = Read();
+    Contents contents = ReadContents(place_);
+    Slots slots = ReadFrom(contents);
     change(slots);
-    Write(slots);
+    Write(std::move(contents), slots);
 }
 
 void Vault::ChangePassPhrase(std::string_view passPhrase)
 {
     const DataLock lock;
-    *this = Create(place_, passPhrase, Read());
+    Contents contents = ReadContents(place_);
+    const Slots slots = ReadFrom(contents);
+    Vault changed(place_, passPhrase, NewSalt(), stretchingRounds);
+    changed.Write(std::move(contents), slots);
+    *this = std::move(changed);
 }
 
-void Vault::Write(const Slots& slots) const
+void Vault::Write(Contents contents, const Slots& slots) const
 {
-    Packer body;
-    body.PutNumber(rounds_).PutText(salt_).PutText(key_.Seal(EncodeSlots(slots), kSignature));
+    // An older file has only the part of the user without a name, and that is this one.
+    contents.outline.older = false;
+    Part part{place_.user, rounds_, salt_, key_.Seal(EncodeSlots(slots), contents.Context(place_.user))};
+    const auto found = std::ranges::find(contents.parts, place_.user, &Part::user);
+    if (found == contents.parts.end())
+        contents.parts.push_back(std::move(part));
+    else
+        *found = std::move(part);
 
+    const std::string body = contents.Packed();
     const DataLock lock;
-    WriteDataFile(place_.path, std::string(kSignature) + Sha256(body.Packed()) + body.Packed());
+    WriteDataFile(place_.path, std::string(kSignature) + Sha256(body) + body);
 }
 
 } // namespace practice

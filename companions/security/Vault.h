@@ -3,6 +3,8 @@
 #include "companions/security/Crypto.h"
 #include "companions/security/Slot.h"
 
+#include <vector>
+
 namespace practice {
 
 inline constexpr HRESULT kWrongPin = SCARD_W_WRONG_CHV;
@@ -10,7 +12,8 @@ inline constexpr HRESULT kDamagedMedium = STG_E_DOCFILECORRUPT;
 
 [[noreturn]] void RefuseWrongPin();
 
-/// The file behind a key file or a practice card: slots, sealed under a pass phrase.
+/// A user's part of the file behind a key file or a practice card: slots, sealed under his pass phrase.
+/// A key file has a part for each user name; a card has one, of the user without a name.
 ///
 /// It keeps the key and none of the content. Every call goes to the file under the data lock, so that
 /// any number of objects and processes may have one medium open.
@@ -20,13 +23,35 @@ public:
         std::string path;
         /// How a message begins that speaks of it: "Die Chipkarte".
         std::string subject;
+        /// Whose part of the file.
+        std::string user;
     };
 
-    /// Throws for a file that is missing, foreign or damaged, and for a wrong pass phrase.
+    /// What a file tells without a pass phrase.
+    struct Outline {
+        /// The file was written before files held several users. It has one part, of the user without a
+        /// name, and no format.
+        bool older = false;
+        /// What the creator of the file said it was, such as a key file's procedure version.
+        std::string format;
+        std::vector<std::string> users;
+
+        [[nodiscard]] bool Holds(std::string_view user) const;
+    };
+
+    /// Throws for a file that is missing, foreign or damaged.
+    [[nodiscard]] static Outline Survey(const Place& place);
+
+    /// Throws for a file that is missing, foreign or damaged, that holds no part of the user, and for a
+    /// wrong pass phrase.
     [[nodiscard]] static Vault Unlock(Place place, std::string_view passPhrase);
 
-    /// Replaces whatever is at the place.
-    [[nodiscard]] static Vault Create(Place place, std::string_view passPhrase, const Slots& slots);
+    /// A file with the one user. Replaces whatever is at the place.
+    [[nodiscard]] static Vault Create(Place place, std::string_view passPhrase, const Slots& slots,
+                                      std::string_view format = {});
+
+    /// Gives a file a part for one more user. The parts of the others stay as they are.
+    [[nodiscard]] static Vault Join(Place place, std::string_view passPhrase, const Slots& slots);
 
     /// The bytes at a place, whatever they are. Throws when there is no file.
     [[nodiscard]] static std::string Load(const Place& place);
@@ -36,10 +61,15 @@ public:
     void Change(const std::function<void(Slots&)>& change) const;
     void ChangePassPhrase(std::string_view passPhrase);
 
+    /// Every part of a file, as Vault.cpp reads and writes them.
+    struct Contents;
+
 private:
     Vault(Place place, std::string_view passPhrase, std::string salt, std::uint32_t rounds);
 
-    void Write(const Slots& slots) const;
+    [[nodiscard]] Slots ReadFrom(const Contents& contents) const;
+    /// Puts the user's part into the contents, and them into the file.
+    void Write(Contents contents, const Slots& slots) const;
 
     Place place_;
     std::string salt_;

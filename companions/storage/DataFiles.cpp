@@ -13,7 +13,66 @@ namespace {
 constexpr DWORD kLockPatienceMs = 30'000;
 constexpr LONGLONG kMaxFileSize = 16LL * 1024 * 1024;
 
+/// A count in memory that every process of the session shares, as it shares the lock.
+class SharedCount : NonCopyable {
+public:
+    SharedCount() noexcept
+        : mapping_(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(LONG64),
+                                      "Tallisvane.TVQOR.DataChanges")),
+          count_(mapping_ ? static_cast<LONG64*>(MapViewOfFile(mapping_.get(), FILE_MAP_WRITE, 0, 0, 0))
+                          : nullptr)
+    {}
+
+    ~SharedCount()
+    {
+        if (count_)
+            UnmapViewOfFile(count_);
+    }
+
+    [[nodiscard]] std::optional<std::int64_t> Get() const noexcept
+    {
+        return count_ ? std::optional(InterlockedCompareExchange64(count_, 0, 0)) : std::nullopt;
+    }
+
+    void Increment() const noexcept
+    {
+        if (count_)
+            InterlockedIncrement64(count_);
+    }
+
+private:
+    // Held open, because Wine lets the name go with the last handle although the view still lives.
+    UniqueKernelObject mapping_;
+    LONG64* count_;
+};
+
+const SharedCount& DataChanges() noexcept
+{
+    static const SharedCount count;
+    return count;
+}
+
+/// Opened once: every process of the session shares it by its name. Null when it cannot be had.
+HANDLE DataMutex() noexcept
+{
+    static const UniqueKernelObject mutex(CreateMutexA(nullptr, FALSE, "Tallisvane.TVQOR.Data"));
+    return mutex.get();
+}
+
+/// How many `DataLock`s this thread holds.
+thread_local int locksHeld = 0;
+
 } // namespace
+
+std::optional<std::int64_t> DataChangeCount() noexcept
+{
+    return DataChanges().Get();
+}
+
+void CountDataChange() noexcept
+{
+    DataChanges().Increment();
+}
 
 std::string DataPath(std::string_view name)
 {
@@ -50,12 +109,25 @@ std::string UnescapeFileName(std::string_view name)
     return text;
 }
 
-DataLock::DataLock() : mutex_(CreateMutexA(nullptr, FALSE, "Tallisvane.TVQOR.Data"))
+DataLock::DataLock() : outermost_(locksHeld == 0)
 {
+    if (!outermost_) {
+        ++locksHeld;
+        return;
+    }
     // A holder that has died has left every file whole, so its lock is as good as any.
-    const DWORD result = mutex_ ? WaitForSingleObject(mutex_.get(), kLockPatienceMs) : WAIT_FAILED;
+    const HANDLE mutex = DataMutex();
+    const DWORD result = mutex ? WaitForSingleObject(mutex, kLockPatienceMs) : WAIT_FAILED;
     if (result != WAIT_OBJECT_0 && result != WAIT_ABANDONED)
         throw Error("Ein anderes Programm gibt die Homebanking-Daten nicht frei.", STG_E_LOCKVIOLATION);
+    ++locksHeld;
+}
+
+DataLock::~DataLock()
+{
+    --locksHeld;
+    if (outermost_)
+        ReleaseMutex(DataMutex());
 }
 
 std::optional<std::string> ReadFileIfThere(const std::string& path)
@@ -82,6 +154,7 @@ std::optional<std::string> ReadFileIfThere(const std::string& path)
 
 void WriteDataFile(const std::string& path, std::string_view content)
 {
+    CountDataChange();
     DWORD error = WriteWholeFile(path, content, IfExists::Replace);
     if (error == ERROR_PATH_NOT_FOUND) {
         SHCreateDirectoryExA(nullptr, path.substr(0, path.rfind('\\')).c_str(), nullptr);

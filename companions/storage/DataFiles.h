@@ -3,6 +3,7 @@
 
 #include "framework/Handles.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,16 +22,27 @@ namespace practice {
 class DataLock : NonCopyable {
 public:
     DataLock();
-    ~DataLock() { ReleaseMutex(mutex_.get()); }
+    ~DataLock();
 
 private:
-    UniqueKernelObject mutex_;
+    /// Only the outermost lock of a thread waits for the mutex and lets it go: a listing takes the lock
+    /// once and reads every file under it.
+    bool outermost_;
 };
+
+/// How many times the data has been changed, by any process of the session. Read under a `DataLock`, it
+/// stays the same for as long as nothing is written, so that whatever was read with it need not be read
+/// again until it moves. Nothing when the count cannot be kept: then every reading is to be done anew.
+[[nodiscard]] std::optional<std::int64_t> DataChangeCount() noexcept;
+
+/// Counts a change that is about to be made under a `DataLock`. Counted ahead, so that a writer that dies
+/// half way has counted it still.
+void CountDataChange() noexcept;
 
 /// Nothing when there is no such file. Every other failure is thrown as an `Error`.
 [[nodiscard]] std::optional<std::string> ReadFileIfThere(const std::string& path);
 
-/// Whole or not at all. Creates the folder if need be.
+/// Whole or not at all, and counted as a change. Creates the folder if need be. Hold a `DataLock`.
 void WriteDataFile(const std::string& path, std::string_view content);
 
 /// Throws an `Error` that says what could not be done with the file, such as "gelesen".

@@ -1,9 +1,12 @@
 #include "companions/res/SecretPromptIds.h"
 #include "companions/security/PracticeReader.h"
 #include "companions/security/Vault.h"
+#include "companions/storage/DataFiles.h"
 #include "components/CardTerminal.h"
 #include "tests/companions/TestMedia.h"
 #include "tests/harness/Harness.h"
+
+#include <fstream>
 
 namespace {
 
@@ -116,7 +119,7 @@ TEST(ChipCard, CardWithoutAPinKeepsTheFirstOne)
     EXPECT_NE(Terminal().Transmit(kAskPinState).statusWord, 0x6985);
     EXPECT_EQ(ErrorOfOpening(RdhCard(), "other"), practice::kWrongPin);
     EXPECT_EQ(ErrorOfOpening(RdhCard(), "24681357"), S_OK);
-    EXPECT_FALSE(Contains(ReadWholeFile(practice::InsertedCard().Path()), "24681357"));
+    EXPECT_FALSE(Contains(ReadEveryFile(TheSandbox().Path("")), "24681357"));
 }
 
 TEST(ChipCard, TransportPinServesOnlyToSetAPin)
@@ -136,12 +139,55 @@ TEST(ChipCard, TransportPinServesOnlyToSetAPin)
     EXPECT_EQ(ErrorOfOpening(card, "12345"), kTransportPinActive);
     EXPECT_EQ(card.GetProperty(prop::kUserID), "");
     EXPECT_EQ(ErrorOf([&] { card.GenerateKey(KeyId::UserSignature); }), kTransportPinActive);
-    EXPECT_EQ(ErrorOf([&] { card.ChangePin("24681"); }), SCARD_E_INVALID_CHV);
+    EXPECT_EQ(ErrorOf([&] { card.ChangePin("2468"); }), SCARD_E_INVALID_CHV);
     card.ChangePin("246810");
 
     EXPECT_EQ(ErrorOf([&] { latecomer.ChangePin("999999"); }), E_ACCESSDENIED);
     EXPECT_EQ(ErrorOfOpening(card, "12345"), practice::kWrongPin);
     EXPECT_EQ(ErrorOfOpening(card, "246810"), S_OK);
+}
+
+TEST(ChipCard, TransportPinGivesWayToAPinOfFiveToTwelveCharacters)
+{
+    Insert("RDH-TransportPIN");
+    const struct {
+        std::string pin;
+        bool taken;
+    } cases[] = {{"2468", false}, {"24681", true}, {"246813579135", true}, {"2468135791357", false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.pin);
+        DeleteFileA(practice::InsertedCard().Path().c_str());
+        const qor::Security card = RdhCard();
+        EXPECT_EQ(ErrorOfOpening(card, "12345"), kTransportPinActive);
+        EXPECT_EQ(ErrorOf([&] { card.ChangePin(test.pin); }), test.taken ? S_OK : SCARD_E_INVALID_CHV);
+
+        // A refused PIN leaves the card as it was issued.
+        EXPECT_EQ(ErrorOfOpening(RdhCard(), test.pin), test.taken ? S_OK : practice::kWrongPin);
+        EXPECT_EQ(ErrorOfOpening(RdhCard(), "12345"), test.taken ? practice::kWrongPin : kTransportPinActive);
+        EXPECT_EQ(practice::InsertedCard().IsAsIssued(), !test.taken);
+    }
+}
+
+TEST(ChipCard, CardFromBeforeKeepsItsPinAndSlots)
+{
+    Insert("RDH-NoPIN");
+    practice::Slot slot = practice::EmptySlot("1", "768");
+    slot.properties.emplace(prop::kUserID, "anna");
+    const practice::Slots slots(5, slot);
+    SHCreateDirectoryExA(nullptr, practice::DataPath("Cards").c_str(), nullptr);
+    std::ofstream(practice::InsertedCard().Path(), std::ios::binary) << OlderFile(slots, "2468");
+
+    EXPECT_EQ(ErrorOfOpening(RdhCard(), "other"), practice::kWrongPin);
+    const qor::Security card = RdhCard();
+    card.Open("2", "2468");
+    EXPECT_EQ(card.GetProperty(prop::kUserID), "anna");
+    card.PutProperty(prop::kUserID, "bert");
+
+    const qor::Security again = RdhCard();
+    again.Open("2", "2468");
+    EXPECT_EQ(again.GetProperty(prop::kUserID), "bert");
+    again.Open("3", "2468");
+    EXPECT_EQ(again.GetProperty(prop::kUserID), "anna");
 }
 
 TEST(ChipCard, EverySlotKeepsItsOwnContactAndKeys)

@@ -198,14 +198,37 @@ const ChildJob kRenameAnna("RenameAnna",
 
 TEST(Contacts, AProcessKilledWhileItWritesLeavesTheOldOrTheNewContent)
 {
-    Create("anna").PutProperty(prop::kContact, "Alt");
+    // It has read the contact before the other process writes, and keeps it throughout.
+    const qor::Customer reader = Create("anna");
+    reader.PutProperty(prop::kContact, "Alt");
     for (const DeathPoint death :
          {DeathPoint::HalfWritten, DeathPoint::BeforeRenaming, DeathPoint::AfterRenaming}) {
         ASSERT_EQ(ChildProcess(kRenameAnna, "Neu", death).Wait(), ChildEnd::Killed);
         EXPECT_THAT(UserIds(), ElementsAre("anna"));
-        EXPECT_EQ(Find("anna").GetProperty(prop::kContact),
-                  death == DeathPoint::AfterRenaming ? "Neu" : "Alt");
+        const char* expected = death == DeathPoint::AfterRenaming ? "Neu" : "Alt";
+        EXPECT_EQ(Find("anna").GetProperty(prop::kContact), expected);
+        EXPECT_EQ(reader.GetProperty(prop::kContact), expected);
     }
+}
+
+const ChildJob kMoveAnna("MoveAnna", [](const std::string& userId) {
+    const qor::Customer anna = Find("anna");
+    anna.PutProperty(prop::kContact, "Anna Neu");
+    anna.PutProperty(prop::kUserID, userId);
+});
+
+TEST(Contacts, OneThatHasBeenReadFollowsWhatOthersWriteAndRemove)
+{
+    const qor::Customer anna = Create("anna");
+    anna.PutProperty(prop::kContact, "Anna");
+    EXPECT_EQ(anna.GetProperty(prop::kContact), "Anna");
+
+    ASSERT_EQ(ChildProcess(kMoveAnna, "anna2").Wait(), ChildEnd::Done);
+    EXPECT_EQ(anna.GetUserID(), "anna2");
+    EXPECT_EQ(anna.GetProperty(prop::kContact), "Anna Neu");
+
+    qor::CreateBankingObject().RemoveContact(kCountryGermany, kTwoStepBank, "anna2");
+    EXPECT_EQ(ErrorOf([&] { (void)anna.GetProperty(prop::kContact); }), STG_E_FILENOTFOUND);
 }
 
 } // namespace

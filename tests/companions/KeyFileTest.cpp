@@ -27,27 +27,45 @@ HRESULT ErrorOfOpening(const std::string& location, const std::string& passPhras
     return ErrorOf([&] { Open(location, passPhrase); });
 }
 
-std::string NewFile(const std::string& content = kEmptyRdh1)
+std::string NewFile(const std::string& content = kEmptyRdh1, const std::string& name = "Keys.rdh")
 {
     // Thousands are written, so none waits for the disk, as one that replaces another would.
-    std::string path = TheSandbox().Path("Keys.rdh");
+    std::string path = TheSandbox().Path(name);
     DeleteFileA(path.c_str());
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
 
-/// One with a user, his two keys and one of the bank.
-std::string UsedFile(const std::string& emptyContent = kEmptyRdh1)
+std::string UserOf(const std::string& path, const std::string& user)
 {
-    std::string path = NewFile(emptyContent);
-    const qor::Security medium = Open(path);
+    return user.empty() ? path : path + "?UserName=" + user;
+}
+
+/// Gives the user of a location his name, two keys and one of the bank.
+void SetUpUser(const std::string& location)
+{
+    const qor::Security medium = Open(location);
     medium.PutProperty(prop::kUserID, "Anna Beispiel");
     medium.StoreKey(KeyId::BankCiphering, 1, 1, std::string(192, 'B'));
     for (const KeyId id : {KeyId::UserSignature, KeyId::UserCiphering}) {
         medium.GenerateKey(id);
         medium.ActivateKey(id);
     }
-    return path;
+}
+
+/// The location of a file with one user that has been set up.
+std::string UsedFile(const std::string& emptyContent = kEmptyRdh1, const std::string& user = "")
+{
+    std::string location = UserOf(NewFile(emptyContent), user);
+    SetUpUser(location);
+    return location;
+}
+
+/// All that a user of a file holds, private keys included.
+practice::Slots SlotsOf(const std::string& path, const std::string& user,
+                        const std::string& passPhrase = kPassPhrase)
+{
+    return practice::Vault::Unlock({path, "", user}, passPhrase).Read();
 }
 
 std::string ModulusOf(const qor::Security& medium, KeyId id)
@@ -80,7 +98,7 @@ TEST(KeyFile, TakesOverBothEmptyFormatsWithTheChosenKeyLength)
         }
         fresh.Open(path + "?UserName=anna", kPassPhrase);
 
-        const qor::Security medium = Open(path);
+        const qor::Security medium = Open(path + "?UserName=anna");
         medium.GenerateKey(KeyId::UserSignature);
         const std::string modulus = ModulusOf(medium, KeyId::UserSignature);
         EXPECT_EQ(medium.GetProcedure().version, test.version);
@@ -149,7 +167,7 @@ TEST(KeyFile, OpensWithItsCurrentPassPhraseAlone)
 
 TEST(KeyFile, AContactsFileAsksForThePassPhraseItWasNotGiven)
 {
-    const std::string location = UsedFile() + "?UserName=anna";
+    const std::string location = UsedFile(kEmptyRdh1, "anna");
     qor::Security medium;
     User user([&] {
         medium = qor::Security(practice::OpenMedium(progid::kSecurityKeyFile, location, std::nullopt).get());
@@ -160,6 +178,71 @@ TEST(KeyFile, AContactsFileAsksForThePassPhraseItWasNotGiven)
     user.Click(IDOK);
     user.IsDone();
     EXPECT_EQ(medium.GetProperty(prop::kUserID), "Anna Beispiel");
+}
+
+TEST(KeyFile, EachUserNameHasAUserOfItsOwn)
+{
+    for (const char* name : {"KEYS.KEY", "Bank.fst"}) {
+        SCOPED_TRACE(name);
+        const std::string path = NewFile(kEmptyRdh2, name);
+        SetUpUser(UserOf(path, "anna"));
+        const practice::Slots anna = SlotsOf(path, "anna");
+
+        const qor::Security bert = Open(UserOf(path, "bert"), "Berts eigene");
+        EXPECT_EQ(bert.GetProperty(prop::kUserID), "");
+        EXPECT_EQ(bert.GetProcedure().version, "2");
+        for (const KeyId id : {KeyId::UserSignature, KeyId::UserCiphering, KeyId::BankCiphering})
+            EXPECT_EQ(bert.GetKeyStatus(id), KeyStatus::Absent) << static_cast<int>(id);
+
+        bert.PutProperty(prop::kUserID, "Bert Muster");
+        bert.StoreKey(KeyId::BankSignature, 1, 1, "C0FFEE");
+        bert.ActivateKey(KeyId::BankSignature);
+        for (const KeyId id : {KeyId::UserSignature, KeyId::UserCiphering, KeyId::NewUserSignature}) {
+            bert.GenerateKey(id);
+            bert.ActivateKey(id);
+        }
+        bert.As<qor::SecurityKeys>().ResetKey(KeyId::UserCiphering);
+        bert.As<qor::SecurityKeys>().ResetBankKey(KeyId::BankSignature);
+        bert.ChangePin("Berts neue");
+        EXPECT_EQ(SlotsOf(path, "anna"), anna);
+        EXPECT_EQ(Open(UserOf(path, "bert"), "Berts neue").GetProperty(prop::kUserID), "Bert Muster");
+
+        // Anna's pass phrase opens nothing of hers under another name, nor under none.
+        for (const std::string user : {"carl", "Anna", ""}) {
+            const qor::Security other = Open(UserOf(path, user));
+            EXPECT_EQ(other.GetProperty(prop::kUserID), "") << user;
+            EXPECT_EQ(other.GetKeyStatus(KeyId::UserSignature), KeyStatus::Absent) << user;
+        }
+        EXPECT_EQ(SlotsOf(path, "anna"), anna);
+    }
+}
+
+TEST(KeyFile, AFileFromBeforeKeepsItsUserForTheNameThatOpensItFirst)
+{
+    const struct {
+        std::string version, keyLength, newcomersVersion;
+    } cases[] = {{"1", "768", "1"}, {"3", "1024", "2"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.version);
+        practice::Slot slot = practice::EmptySlot(test.version, test.keyLength);
+        slot.properties.emplace(prop::kUserID, "Anna Beispiel");
+        slot.GenerateKey(KeyId::UserSignature);
+        slot.ActivateKey(KeyId::UserSignature);
+        const std::string older = OlderFile({slot}, kPassPhrase);
+        const std::string path = NewFile(older, "KEYS.KEY");
+
+        EXPECT_EQ(ErrorOfOpening(UserOf(path, "anna"), "falsch"), practice::kWrongPin);
+        EXPECT_EQ(ReadWholeFile(path), older);
+        EXPECT_EQ(Open(UserOf(path, "anna")).GetProperty(prop::kUserID), "Anna Beispiel");
+        EXPECT_EQ(SlotsOf(path, "anna"), practice::Slots{slot});
+
+        const qor::Security bert = Open(UserOf(path, "bert"), "Berts eigene");
+        EXPECT_EQ(bert.GetProcedure().version, test.newcomersVersion);
+        EXPECT_EQ(bert.GetKeyStatus(KeyId::UserSignature), KeyStatus::Absent);
+        bert.GenerateKey(KeyId::UserSignature);
+        EXPECT_EQ(ModulusOf(bert, KeyId::UserSignature).size() * 4, ToInt(test.keyLength));
+        EXPECT_EQ(SlotsOf(path, "anna"), practice::Slots{slot});
+    }
 }
 
 TEST(KeyFile, TwoObjectsLoseNoneOfEachOthersWrites)
@@ -195,10 +278,13 @@ TEST(KeyFile, TwoProcessesLoseNoneOfEachOthersWrites)
     ASSERT_EQ(first.Wait(), ChildEnd::Done);
     ASSERT_EQ(second.Wait(), ChildEnd::Done);
 
-    const qor::Security medium = Open(path);
-    for (int number = 0; number < kWritesOfEach; ++number) {
-        for (const char* prefix : {"anna", "bert"})
-            EXPECT_EQ(medium.GetProperty(prefix + std::to_string(number)), "kept") << prefix << number;
+    for (const std::string user : {"anna", "bert"}) {
+        const qor::Security medium = Open(UserOf(path, user));
+        for (int number = 0; number < kWritesOfEach; ++number) {
+            EXPECT_EQ(medium.GetProperty(user + std::to_string(number)), "kept") << user << number;
+            EXPECT_EQ(medium.GetProperty((user == "anna" ? "bert" : "anna") + std::to_string(number)), "")
+                << user << number;
+        }
     }
 }
 
@@ -222,11 +308,14 @@ TEST(KeyFile, AProcessKilledWhileItWritesLeavesTheOldOrTheNewContent)
 TEST(KeyFile, ShowsNothingInTheClear)
 {
     const std::string path = UsedFile();
-    const practice::Slot slot = practice::Vault::Unlock({path}, kPassPhrase).Read().at(0);
+    const practice::Slot slot = SlotsOf(path, "").at(0);
     const std::string& privateKey = slot.GetKey(KeyId::UserSignature).privateKey;
 
+    // The components' records would keep the "+" as "?+".
+    const std::string everyFile = ReadEveryFile(TheSandbox().Path(""));
+    for (const std::string& form : {kPassPhrase, std::string("Geheim?+Wört")})
+        EXPECT_FALSE(Contains(everyFile, form)) << form;
     const std::string file = ReadWholeFile(path);
-    EXPECT_FALSE(Contains(file, kPassPhrase));
     EXPECT_FALSE(Contains(file, "Anna"));
     ASSERT_GT(privateKey.size(), 200U);
     for (size_t at = 0; at + 16 <= privateKey.size(); ++at)
@@ -260,7 +349,8 @@ TEST(KeyFile, RefusesMissingAndForeignFiles)
 
 TEST(KeyFile, SurvivesFilesCutAtEveryLength)
 {
-    for (const std::string& sample : {kEmptyRdh1, kEmptyRdh2, ReadWholeFile(UsedFile())}) {
+    const std::string older = OlderFile({practice::EmptySlot("1", "768")}, kPassPhrase);
+    for (const std::string& sample : {kEmptyRdh1, kEmptyRdh2, older, ReadWholeFile(UsedFile())}) {
         for (size_t length = 0; length < sample.size(); ++length)
             ASSERT_TRUE(IsRefused(sample.substr(0, length))) << length << " of " << sample.size();
     }
@@ -289,8 +379,19 @@ TEST(KeyFile, ForgeriesWithARightChecksumAreRefusedToo)
 
     std::string body = sample.substr(signature.size() + practice::kSha256Size);
     ASSERT_EQ(forge(body), sample);
+    // The format, one part, and the user of the bare path, who has no name. His rounds begin the rest.
+    const auto head = [](const std::string& user) {
+        return practice::Packer().PutText("1").PutNumber(1).PutText(user).Packed();
+    };
+    ASSERT_TRUE(body.starts_with(head("")));
+    const std::string part = body.substr(head("").size());
     for (const std::uint32_t rounds : {0U, UINT32_MAX})
-        EXPECT_TRUE(IsRefused(forge(practice::Packer().PutNumber(rounds).Packed() + body.substr(4))));
+        EXPECT_TRUE(
+            IsRefused(forge(head("") + practice::Packer().PutNumber(rounds).Packed() + part.substr(4))));
+
+    // His part passed off as another user's.
+    const std::string path = NewFile(forge(head("anna") + part));
+    EXPECT_EQ(ErrorOfOpening(path + "?UserName=anna"), practice::kWrongPin);
 
     body.back() ^= 1;
     EXPECT_TRUE(IsRefused(forge(body), practice::kWrongPin));

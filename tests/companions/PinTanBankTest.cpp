@@ -204,16 +204,12 @@ TEST_P(PinTanBank, LogsOnlyWhileToldToAndWritesNoSecretAnywhere)
     const std::string log = Log();
     EXPECT_THAT(
         log, testing::AllOf(HasSubstr("HKVVB"), HasSubstr("KPAE"), HasSubstr("HIRMS"), HasSubstr("HKEND")));
-    std::string stored;
-    for (const std::string folder : {"Banks", "Contacts"}) {
-        for (const std::string& path :
-             FindFiles(TheSandbox().Path(R"(AppData\Tallisvane\TVQOR\)" + folder + "\\*")))
-            stored += ReadWholeFile(path);
-    }
-    ASSERT_THAT(stored, HasSubstr("PinHash"));
+    // The contacts, the banks' records, the settings and the log among them.
+    const std::string stored = ReadEveryFile(TheSandbox().Path(""));
+    ASSERT_THAT(stored, testing::AllOf(HasSubstr("PinHash"), HasSubstr(log)));
     // Digits may turn up within a hash by chance, so only a whole field counts.
     for (const std::string secret : {kPracticePin.c_str(), "geheim", "246802", "135791", "975310"})
-        EXPECT_THAT(log + stored, Not(testing::ContainsRegex("\\W" + secret + "\\W")));
+        EXPECT_THAT(stored, Not(testing::ContainsRegex("\\W" + secret + "\\W")));
 
     qor::CreateBankingObject().PutSetting(setting::kIsTraceOn, "0");
     (void)OpenWithPin(contact_, Normal, "geheim");
