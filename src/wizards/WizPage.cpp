@@ -22,7 +22,7 @@ bool CWizPage::OnQueryCancel()
     return !callback || callback(Sheet(), *this);
 }
 
-void CWizPage::OnHelp()
+void CWizPage::OnHelpTopic()
 {
     OpenHelpTopic(helpTopic_);
 }

@@ -25,7 +25,7 @@ protected:
 
     void OnInitDialog() override;
     bool OnQueryCancel() override;
-    void OnHelp() override;
+    void OnHelpTopic() override;
 
     void SetWizardButtons(WizardButtons buttons) { Sheet().SetWizardButtons(buttons); }
     /// Back, and Next too once the page is complete.

@@ -24,16 +24,17 @@ inline void ChooseProcedure(User& user, UINT radio)
     user.Next();
 }
 
-/// For the key bank.
-inline void CreateKeyFile(User& user, const std::string& path, const KeyFileFormat& format)
+/// For the key bank. An empty pass phrase for an RDH-1 file is yet to be confirmed.
+inline void CreateKeyFile(User& user, const std::string& path, const KeyFileFormat& format,
+                          const std::string& passPhrase = kPassPhrase)
 {
     user.SeesPage(IDD_WIZ_KEY_FILE);
     user.Click(IDC_KEY_FILE_NEW);
     user.Type(IDC_CREATE_KEY_BANK_CODE, kKeyBank);
     user.Choose(IDC_CREATE_KEY_FORMAT, format.name);
     user.Type(IDC_CREATE_KEY_PATH, path);
-    user.Type(IDC_CREATE_KEY_PASSWORD, kPassPhrase);
-    user.Type(IDC_CREATE_KEY_REPETITION, kPassPhrase);
+    user.Type(IDC_CREATE_KEY_PASSWORD, passPhrase);
+    user.Type(IDC_CREATE_KEY_REPETITION, passPhrase);
     user.Click(IDOK);
 }
 

@@ -169,4 +169,58 @@ TEST_F(NewContact, LeavesNoKeyFileBehindWhenCancelledBeforeTheBankHasItsKeys)
     EXPECT_FALSE(contact || FileExists(keyFile));
 }
 
+TEST_F(NewContact, TakesAwayTheKeyFileThatItMadeWhereverItIsCancelled)
+{
+    // Tried first and refused by the medium, so that the wizard still has its path when the new one is made.
+    const std::string oldFile = TheSandbox().WriteFile("alt.rdh", "keys");
+    const struct {
+        const char* way;
+        void (*walk)(User&);
+    } ways[] = {
+        {"on the key-file page", [](User&) {}},
+        {"back on the choice of medium", [](User& user) { user.Back(); }},
+        {"with the key file proposed anew",
+         [](User& user) {
+             user.Back();
+             user.Next();
+         }},
+        {"back on the welcome page",
+         [](User& user) {
+             user.Back();
+             user.Back();
+         }},
+        {"on the way with PIN/TAN",
+         [](User& user) {
+             user.Back();
+             user.Click(IDC_SELECT_PIN_TAN);
+             user.Next();
+         }},
+    };
+    for (const auto& example : ways) {
+        User user = StartWizard();
+        ChooseProcedure(user, IDC_SELECT_KEY_FILE);
+        OpenKeyFile(user, oldFile);
+        user.Answer("", IDOK, MB_ICONERROR);
+        CreateKeyFile(user, keyFile, Rdh1Format(), "");
+        user.Answer(IDS_CONFIRM_EMPTY_PIN, IDOK);
+        // The automatic Next asks once more.
+        user.Answer(IDS_CONFIRM_EMPTY_PIN, IDCANCEL);
+        user.SeesPage(IDD_WIZ_KEY_FILE);
+        example.walk(user);
+
+        user.Click(IDCANCEL);
+        user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, IDYES);
+        user.IsDone();
+        EXPECT_FALSE(FileExists(keyFile)) << example.way;
+        EXPECT_EQ(ReadWholeFile(oldFile), "keys") << example.way;
+    }
+
+    User user = StartWizard();
+    ChooseProcedure(user, IDC_SELECT_KEY_FILE);
+    CreateKeyFile(user, keyFile, Rdh1Format());
+    user.SeesPage(IDD_WIZ_BANK_ID);
+    user.Click(IDCANCEL);
+    user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, IDYES);
+}
+
 } // namespace

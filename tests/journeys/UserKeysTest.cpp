@@ -1,7 +1,7 @@
 #include "admin/HBCIAdminDlg.h"
 #include "res/ids/Admin.h"
-#include "res/ids/LockKeys.h"
 #include "res/ids/Online.h"
+#include "tests/journeys/LockKeysSteps.h"
 #include "tests/journeys/NewContactSteps.h"
 #include "wizards/changekey/ChangeKeyWizard.h"
 
@@ -37,16 +37,7 @@ void LockKeys(UINT answer)
     User user([] { CHBCIAdminDlg(nullptr).DoModal(); });
     user.ClickRow(IDC_CONTACTS_LIST, 0);
     user.Click(IDC_CONTACTS_LOCK);
-    user.Click(IDC_LOCK_CONFIRM);
-    user.Next();
-    user.Click(answer);
-    user.Next();
-    user.Next();
-    if (answer == IDC_LOCK_MEDIUM_YES)
-        EnterPin(user);
-    CloseOnlineWindow(user);
-    user.SeesPage(IDD_WIZ_LOCK_KEY_FINISH);
-    user.Finish();
+    LockKeysInTheWizard(user, answer);
     EXPECT_THAT(user.Rows(IDC_CONTACTS_LIST), IsEmpty());
     user.Click(IDOK);
     user.IsDone();

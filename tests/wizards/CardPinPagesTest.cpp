@@ -183,6 +183,33 @@ TEST(WizPinEntry, GoesNoFurtherWithATransportPinThatIsNotChanged)
     user.Click(IDCANCEL);
 }
 
+TEST(WizPinEntry, SendsTheUserBackToTheChoiceOfMediumAsOftenAsNeededWithOneWayBack)
+{
+    InsertPracticeCard(PracticeCard::RdhWithTransportPin);
+    WizardRun run;
+    User user = run.StartOn(IDD_WIZ_WELCOME);
+    user.Next();
+    for (int round = 1; round <= 3; ++round) {
+        ChooseChipCard(user);
+        user.Type(IDC_CARD_PIN, kPracticePin);
+        user.Next();
+        user.Answer(IDS_TRANSPORT_PIN, IDYES);
+        user.Click(IDCANCEL); // the change of the transport PIN
+        user.SeesPage(IDD_WIZ_SELECT);
+        EXPECT_THAT(run.state.PageHistory, ElementsAre(IDD_WIZ_WELCOME)) << round;
+        user.Back();
+        user.SeesPage(IDD_WIZ_WELCOME);
+        user.Next();
+    }
+
+    ChooseChipCard(user);
+    for (const int page : {IDD_WIZ_SELECT, IDD_WIZ_WELCOME}) {
+        user.Back();
+        user.SeesPage(page);
+    }
+    user.Click(IDCANCEL);
+}
+
 TEST(WizPinClass2, StaysUntilTheKeypadHasTakenAPin)
 {
     InsertPracticeCard(PracticeCard::RdhWithTransportPin, Keypad::Present);

@@ -77,15 +77,25 @@ TEST(ChangeKeyWizard, KeepsTheOldKeysWhenTheBankRefuses)
     }
 }
 
-TEST(ChangeKeyWizard, ReportsNoSuccessWhenTheMediumFailsDuringTheChange)
+TEST(ChangeKeyWizard, ReportsSuccessOnlyWhenTheMediumHasTakenTheNewKeys)
 {
-    for (const char* call : {"Put Status=4", "ActivateKey 143"}) {
+    const std::pair<const char*, PageId> cases[] = {
+        {"Put Status=4", IDD_WIZ_CHANGE_KEY_ERROR},
+        {"ActivateKey 143", IDD_WIZ_CHANGE_KEY_ERROR},
+        // The bank and the medium hold the new keys; only the medium's note of the change is missing.
+        {"Put Status=2", IDD_WIZ_CHANGE_KEY_FINISH},
+    };
+    for (const auto& [call, page] : cases) {
+        SCOPED_TRACE(call);
         ChangeRun run;
         run.medium.failures[call] = E_NOTIMPL;
         run.SendKeysLeftByAnEarlierRun();
         run.user.Answer(kFakeFailure);
-        run.user.SeesPage(IDD_WIZ_CHANGE_KEY_ERROR);
+        if (page == IDD_WIZ_CHANGE_KEY_FINISH)
+            CloseOnlineWindow(run.user);
+        run.user.SeesPage(page);
         run.user.Finish();
+        EXPECT_EQ(run.result, page == IDD_WIZ_CHANGE_KEY_FINISH ? IDOK : 0);
     }
 }
 

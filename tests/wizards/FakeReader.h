@@ -44,7 +44,7 @@ public:
     FakeReader* operator->() const { return reader_.get(); }
 
 private:
-    struct Banking : practice::ComObject<IQorBanking> {
+    struct Banking : FakeBanking {
         explicit Banking(IQorCardTerminal* installed) : reader(installed) {}
 
         HRESULT STDMETHODCALLTYPE GetCardTerminal(IQorCardTerminal** terminal) override
@@ -52,19 +52,6 @@ private:
             *terminal = qor::CardTerminal(reader).detach();
             return S_OK;
         }
-        HRESULT STDMETHODCALLTYPE CreateContact(LONG, BSTR, BSTR, IQorCustomer**) override
-        {
-            return E_NOTIMPL;
-        }
-        HRESULT STDMETHODCALLTYPE CreateSegment(BSTR, LONG, IQorSegment**) override { return E_NOTIMPL; }
-        HRESULT STDMETHODCALLTYPE CreateDialog(IQorCustomer*, IUnknown*, IQorSecurity*, IQorDialog**) override
-        {
-            return E_NOTIMPL;
-        }
-        HRESULT STDMETHODCALLTYPE GetContacts(IQorContacts**) override { return E_NOTIMPL; }
-        HRESULT STDMETHODCALLTYPE PutSetting(BSTR, BSTR) override { return E_NOTIMPL; }
-        HRESULT STDMETHODCALLTYPE GetSetting(BSTR, BSTR*) override { return E_NOTIMPL; }
-        HRESULT STDMETHODCALLTYPE RemoveContact(LONG, BSTR, BSTR) override { return E_NOTIMPL; }
 
         qor::CardTerminal reader;
     };

@@ -5,7 +5,7 @@
 #include "tests/wizards/WizardRun.h"
 
 /// A banking component that does nothing but hand out one scripted dialog.
-class DialogSource : public practice::ComObject<IQorBanking> {
+class DialogSource : public FakeBanking {
 public:
     ComPtr<FakeDialog> dialog = Make<FakeDialog>();
     /// Whom the dialog was last asked for.
@@ -18,14 +18,6 @@ public:
         *out = dialog->Wrapped().detach();
         return S_OK;
     }
-
-    HRESULT STDMETHODCALLTYPE CreateContact(LONG, BSTR, BSTR, IQorCustomer**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE CreateSegment(BSTR, LONG, IQorSegment**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetContacts(IQorContacts**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE PutSetting(BSTR, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetSetting(BSTR, BSTR*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE RemoveContact(LONG, BSTR, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetCardTerminal(IQorCardTerminal**) override { return E_NOTIMPL; }
 };
 
 /// The wizard on its key pages, with a scripted bank at the other end.

@@ -58,34 +58,74 @@ TEST(LockKeysWizard, ResetsTheKeysOnlyWhenTheBankHasLockedThem)
 {
     const qor::Response accepted = BankSays({});
     const qor::Response refused = BankSays({{9800, "Abgelehnt"}});
+    const std::vector<std::string> lockSent = {"Open 10,", "SendPredefined 1", "Close"};
     const struct {
         const char* what;
         std::deque<qor::Response> answers;
-        std::string notImplemented;
+        std::string failing;
+        HRESULT failure;
         std::vector<std::string> medium;
+        std::vector<std::string> bank;
         PageId page;
     } cases[] = {
         {"locked",
          {},
          "",
+         S_OK,
          {"Put Status=3", "ResetKey 129", "ResetKey 134", "Put Status=2"},
+         lockSent,
          IDD_WIZ_LOCK_KEY_FINISH},
-        {"no status", {}, "Put Status", {"ResetKey 129", "ResetKey 134"}, IDD_WIZ_LOCK_KEY_FINISH},
-        {"no resets", {}, "ResetKey 129", {"Put Status=3", "Put Status=2"}, IDD_WIZ_LOCK_KEY_FINISH},
-        {"dialog refused", {refused}, "", {}, IDD_WIZ_LOCK_KEY_ERROR},
-        {"lock refused", {accepted, refused}, "", {"Put Status=3", "Put Status=2"}, IDD_WIZ_LOCK_KEY_ERROR},
+        {"no status",
+         {},
+         "Put Status",
+         E_NOTIMPL,
+         {"ResetKey 129", "ResetKey 134"},
+         lockSent,
+         IDD_WIZ_LOCK_KEY_FINISH},
+        {"no resets",
+         {},
+         "ResetKey 129",
+         E_NOTIMPL,
+         {"Put Status=3", "Put Status=2"},
+         lockSent,
+         IDD_WIZ_LOCK_KEY_FINISH},
+        // The bank has locked the keys, whatever the medium makes of it.
+        {"reset fails",
+         {},
+         "ResetKey 134",
+         E_FAIL,
+         {"Put Status=3", "ResetKey 129", "Put Status=2"},
+         lockSent,
+         IDD_WIZ_LOCK_KEY_FINISH},
+        {"status fails after the lock",
+         {},
+         "Put Status=2",
+         E_FAIL,
+         {"Put Status=3", "ResetKey 129", "ResetKey 134"},
+         lockSent,
+         IDD_WIZ_LOCK_KEY_FINISH},
+        {"dialog refused", {refused}, "", S_OK, {}, {"Open 10,", "Abort"}, IDD_WIZ_LOCK_KEY_ERROR},
+        {"lock refused",
+         {accepted, refused},
+         "",
+         S_OK,
+         {"Put Status=3", "Put Status=2"},
+         lockSent,
+         IDD_WIZ_LOCK_KEY_ERROR},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);
         LockRun run;
         run.dialog->answers = example.answers;
-        if (!example.notImplemented.empty())
-            run.dialog->medium->failures[example.notImplemented] = E_NOTIMPL;
+        if (!example.failing.empty())
+            run.dialog->medium->failures[example.failing] = example.failure;
 
         run.LockWithMedium();
+        if (example.failure == E_FAIL)
+            run.user.Answer(kFakeFailure);
         CloseOnlineWindow(run.user);
         run.user.SeesPage(example.page);
-        EXPECT_EQ(run.dialog->journal.front(), "Open 10,");
+        EXPECT_EQ(run.dialog->journal, example.bank);
         EXPECT_EQ(run.dialog->medium->journal, example.medium);
         run.user.Click(IDHELP);
         EXPECT_EQ(TheSandbox().helpTopics.back(), example.page == IDD_WIZ_LOCK_KEY_FINISH

@@ -118,27 +118,43 @@ TEST(NewWizard, DeletesOnCancelOnlyItsOwnKeyFileWhoseKeysNobodyHas)
     const struct {
         const char* what;
         void (*differ)(WizardState&);
-    } kept[] = {
-        {"sent", [](WizardState& state) { state.UserKeysSent = true; }},
-        {"a card", [](WizardState& state) { state.SecurityMediaType = MediaType::ChipCard; }},
-        {"not chosen", [](WizardState& state) { state.KeyFileCreated = false; }},
-        {"another opened", [](WizardState& state) { state.SecurityMediaID = TheSandbox().Path("old.rdh"); }},
+        PageId page;
+        bool deleted;
+    } cases[] = {
+        {"sent", [](WizardState& state) { state.UserKeysSent = true; }, IDD_WIZ_USER_ID, false},
+        // The key-file page stopped at one of its first checks after an earlier pass with the old file.
+        {"none made",
+         [](WizardState& state) {
+             state.CreatedKeyFile.clear();
+             state.SecurityMediaID = TheSandbox().Path("old.rdh");
+         },
+         IDD_WIZ_KEY_FILE, false},
+        {"a card since", [](WizardState& state) { state.SecurityMediaType = MediaType::ChipCard; },
+         IDD_WIZ_PIN_ENTRY, true},
+        {"not chosen since", [](WizardState& state) { state.KeyFileCreated = false; }, IDD_WIZ_USER_ID, true},
+        {"another opened since",
+         [](WizardState& state) { state.SecurityMediaID = TheSandbox().Path("old.rdh"); }, IDD_WIZ_USER_ID,
+         true},
     };
     const std::string old = TheSandbox().WriteFile("old.rdh", "keys");
-    const std::string created = TheSandbox().WriteFile("new.rdh", "");
+    const std::string created = TheSandbox().Path("new.rdh");
     const auto create = [&](WizardState& state) {
+        TheSandbox().WriteFile("new.rdh", "");
         state.SecurityMediaID = state.CreatedKeyFile = created;
         state.KeyFileCreated = true;
     };
 
-    for (const auto& example : kept) {
+    for (const auto& example : cases) {
         GatheredRun run;
         create(run.state);
         example.differ(run.state);
-        User user = run.StartOn(IDD_WIZ_USER_ID);
+        User user = run.StartOn(example.page);
         user.Click(IDCANCEL);
+        if (example.deleted)
+            user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, IDYES);
         user.IsDone();
-        EXPECT_TRUE(FileExists(old) && FileExists(created)) << example.what;
+        EXPECT_EQ(FileExists(created), !example.deleted) << example.what;
+        EXPECT_EQ(ReadWholeFile(old), "keys") << example.what;
     }
 
     GatheredRun run;

@@ -147,10 +147,50 @@ TEST_F(WizBankKeys, ImportsAndActivatesTheKeysOfAFile)
     user.SeesPage(IDD_WIZ_USER_KEYS);
     user.Click(IDCANCEL);
 
-    EXPECT_THAT(medium->journal, ElementsAre("StoreKey 150", "Put BankUserID=BANK", "ActivateKey 150",
-                                             "StoreKey 145", "Put BankUserID=BANK", "ActivateKey 145"));
+    EXPECT_THAT(medium->journal, ElementsAre("StoreKey 150", "StoreKey 145", "ActivateKey 150",
+                                             "ActivateKey 145", "Put BankUserID=BANK"));
     const FakeMedium::Key& key = medium->keys[KeyId::BankSignature];
     EXPECT_THAT((std::vector{key.number, key.version, key.modulus}), ElementsAre("3", "4", "41312742"));
+}
+
+TEST_F(WizBankKeys, LeavesNoKeyOfAFileThatTheMediumRefuses)
+{
+    const struct {
+        const char* refused;
+        std::vector<std::string> journal;
+        bool keepsSignatureKey;
+    } cases[] = {
+        {"StoreKey 145", {"StoreKey 150", "ResetBankKey 150"}, true},
+        {"ActivateKey 145",
+         {"StoreKey 150", "StoreKey 145", "ActivateKey 150", "ResetBankKey 150", "ResetBankKey 145"},
+         false},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.refused);
+        WizardRun run;
+        run.medium->keys[KeyId::BankSignature] = {.status = "16", .modulus = "0A"};
+        run.medium->keys[KeyId::BankCiphering] = {.status = "16", .modulus = "0B"};
+        run.medium->failures[example.refused] = E_FAIL;
+
+        User user = run.StartOn(IDD_WIZ_BANK_KEYS);
+        Import(user, BankKeySegment("S") + BankKeySegment("V"));
+        user.Answer(kFakeFailure);
+        user.SeesPage(IDD_WIZ_BANK_KEYS);
+        EXPECT_EQ(run.medium->journal, example.journal);
+        const FakeMedium::Key& signature = run.medium->keys[KeyId::BankSignature];
+        if (example.keepsSignatureKey)
+            EXPECT_EQ(signature.status + ' ' + signature.modulus, "16 0A");
+        else
+            EXPECT_EQ(signature.status, "8");
+        EXPECT_EQ(run.medium->keys[KeyId::BankCiphering].status, "8");
+        EXPECT_EQ(run.state.BankUserID, "");
+
+        // What is left on the medium is no key to go on with.
+        user.Click(IDC_BANK_KEYS_KEEP);
+        user.Next();
+        user.SeesPage(IDD_WIZ_BANK_KEYS);
+        user.Click(IDCANCEL);
+    }
 }
 
 TEST_F(WizBankKeys, StoresNothingOfAFileThatItRefuses)

@@ -114,7 +114,9 @@ TEST_F(WizKeyFile, KeepsWhatWasChosenForANewFileAwayFromAnOldOne)
     Open(oldFile);
     EXPECT_THAT(run.medium->journal, ElementsAre("Open " + oldFile + ",geheim"));
     user.Click(IDCANCEL);
+    user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, IDYES);
     user.IsDone();
+    EXPECT_FALSE(FileExists(newFile));
     EXPECT_EQ(ReadWholeFile(oldFile), "keys");
 }
 

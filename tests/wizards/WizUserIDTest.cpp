@@ -69,4 +69,27 @@ TEST(WizUserID, ResetsOnlyTheActiveKeysThatWereMadeForAnotherBankOrUser)
     }
 }
 
+TEST(WizUserID, EndsTheWizardWhenAnInvalidatedKeyCannotBeReset)
+{
+    WizardRun run;
+    run.medium->properties = {{"BankCode", "11111111"}, {"UserID", "anna"}};
+    for (const KeyId key :
+         {KeyId::BankSignature, KeyId::BankCiphering, KeyId::UserSignature, KeyId::UserCiphering})
+        run.medium->keys[key].status = "16";
+    run.medium->failures["ResetKey 129"] = E_FAIL;
+
+    User user = run.StartOn(IDD_WIZ_BANK_ID);
+    user.Type(IDC_BANK_ID_CODE, "22222222");
+    user.Next();
+    user.Next();
+    user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+    user.IsDone();
+
+    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_THAT(run.state.PageHistory, IsEmpty());
+    EXPECT_THAT(run.medium->journal, ElementsAre("Put CountryCode=280", "Put BankCode=22222222",
+                                                 "Put BankName=", "ResetKey 145", "ResetKey 150"));
+    EXPECT_EQ(run.medium->keys[KeyId::UserSignature].status, "16");
+}
+
 } // namespace

@@ -30,7 +30,7 @@ bool IsCardReaderClass2()
 bool WaitForCardInserted(HWND owner, const qor::CardTerminal& terminal)
 {
     while (!terminal.IsCardPresent()) {
-        if (MessageBoxA(owner, "Bitte stecken Sie die Chipkarte in das Lesegerät.", kCardPromptCaption,
+        if (MessageBoxA(owner, "Bitte stecken Sie die Chipkarte in das Lesegerät.", CardPromptCaption,
                         MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
             return false;
     }

@@ -4,7 +4,7 @@
 #include "components/CardTerminal.h"
 #include "components/Security.h"
 
-inline constexpr const char* kCardPromptCaption = "Tallisvane Homebanking Administrator";
+inline constexpr const char* CardPromptCaption = "Tallisvane Homebanking Administrator";
 
 /// No reader is set up, or it cannot be connected.
 inline constexpr HRESULT kNoCardReader = __HRESULT_FROM_WIN32(ERROR_BAD_UNIT);

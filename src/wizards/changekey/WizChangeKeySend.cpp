@@ -16,13 +16,15 @@ void SetKeyChangeStatus(const qor::Security& medium, MediumStatus status)
 bool RequestChange(CHBCIOnline& online, const qor::Security& medium)
 {
     SetKeyChangeStatus(medium, MediumStatus::ChangingKeys);
-    const bool changed = online.SendByNumber(PredefinedRequest::ChangeKeys);
-    if (changed) {
-        for (const KeyId key : kNewUserKeys)
-            medium.ActivateKey(key);
+    if (!online.SendByNumber(PredefinedRequest::ChangeKeys)) {
+        SetKeyChangeStatus(medium, MediumStatus::Done);
+        return false;
     }
-    SetKeyChangeStatus(medium, MediumStatus::Done);
-    return changed;
+    for (const KeyId key : kNewUserKeys)
+        medium.ActivateKey(key);
+    // The bank and the medium hold the new keys now, whether the medium notes the change's end or not.
+    ReportComErrors([&] { SetKeyChangeStatus(medium, MediumStatus::Done); });
+    return true;
 }
 
 } // namespace

@@ -18,6 +18,7 @@ const MessageMap& CDlgCreateKeyfile::GetMessageMap() const
         on::Change(IDC_CREATE_KEY_BANK_CODE, &Self::OnEnChangeBankCode),
         on::Select(IDC_CREATE_KEY_FORMAT, &Self::OnCbnSelchangeFormat),
         on::Click(IDC_CREATE_KEY_BROWSE, &Self::OnBnClickedBrowse),
+        on::Click(IDOK, &Self::OnBnClickedOk),
     };
     return map;
 }
@@ -76,7 +77,7 @@ void CDlgCreateKeyfile::OnBnClickedBrowse()
     }
 }
 
-void CDlgCreateKeyfile::OnOK()
+void CDlgCreateKeyfile::OnBnClickedOk()
 {
     file_.path = GetDlgItemText(IDC_CREATE_KEY_PATH);
     file_.password = GetDlgItemText(IDC_CREATE_KEY_PASSWORD);

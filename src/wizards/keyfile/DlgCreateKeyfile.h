@@ -25,11 +25,11 @@ public:
 private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
-    void OnOK() override;
 
     void OnEnChangeBankCode();
     void OnCbnSelchangeFormat();
     void OnBnClickedBrowse();
+    void OnBnClickedOk();
 
     [[nodiscard]] bool IsRdh2Chosen() const;
     [[nodiscard]] const KeyFileFormat& ChosenFormat() const;

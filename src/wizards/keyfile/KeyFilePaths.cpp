@@ -7,15 +7,21 @@
 
 namespace {
 
+/// Every file that matches; whoever asks needs to know only whether there is exactly one.
+std::vector<std::string> FindSingleFile(const std::string& folder, const char* pattern)
+{
+    return FindFiles(JoinPath(folder, pattern));
+}
+
 std::vector<std::string> KeyFilesOn(const std::string& drive)
 {
     std::vector<std::string> files;
     // An empty drive takes its time to say so, and is asked only once.
-    if (FindFiles(JoinPath(drive, "*.*")).empty())
+    if (FindSingleFile(drive, "*.*").empty())
         return files;
 
     for (const char* pattern : {"*.rdh", "*.fst", "*.key", "data\\*.sec"}) {
-        const std::vector<std::string> found = FindFiles(JoinPath(drive, pattern));
+        const std::vector<std::string> found = FindSingleFile(drive, pattern);
         files.insert(files.end(), found.begin(), found.end());
     }
     return files;
@@ -45,21 +51,6 @@ bool IsDotKeyFile(std::string_view path)
 bool IsMultiUserKeyFile(std::string_view path)
 {
     return IsFstKeyFile(path) || IsDotKeyFile(path);
-}
-
-std::optional<std::string> GetPathQueryValue(std::string_view location, std::string_view name)
-{
-    for (size_t mark = location.find('?'); mark != std::string_view::npos; mark = location.find('&')) {
-        location.remove_prefix(mark + 1);
-        const std::string_view item = location.substr(0, location.find('&'));
-        if (item.empty())
-            break;
-        if (item.starts_with(name)) {
-            const std::string_view rest = item.substr(name.size());
-            return rest.starts_with('=') ? std::optional(std::string(rest.substr(1))) : std::nullopt;
-        }
-    }
-    return std::nullopt;
 }
 
 std::string AppendUserNameToPath(const std::string& path, const std::string& user)

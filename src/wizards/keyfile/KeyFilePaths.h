@@ -11,7 +11,6 @@
 /// Such a file can hold several users, and is opened with the name of one.
 [[nodiscard]] bool IsMultiUserKeyFile(std::string_view path);
 
-[[nodiscard]] std::optional<std::string> GetPathQueryValue(std::string_view location, std::string_view name);
 [[nodiscard]] std::string AppendUserNameToPath(const std::string& path, const std::string& user);
 [[nodiscard]] std::string AppendSlotToLocation(const std::string& location, const std::string& slot);
 

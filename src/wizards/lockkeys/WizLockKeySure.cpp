@@ -27,11 +27,14 @@ void ResetUserKeys(const qor::Security& medium)
 bool RequestLock(CHBCIOnline& online, const qor::Security& medium)
 {
     SetMediumStatus(medium, MediumStatus::LockingKeys);
-    const bool locked = online.SendByNumber(PredefinedRequest::LockKeys);
-    if (locked)
-        ResetUserKeys(medium);
-    SetMediumStatus(medium, MediumStatus::Done);
-    return locked;
+    if (!online.SendByNumber(PredefinedRequest::LockKeys)) {
+        SetMediumStatus(medium, MediumStatus::Done);
+        return false;
+    }
+    // Once the bank has locked the keys they stay locked, whatever the medium makes of it.
+    ReportComErrors([&] { ResetUserKeys(medium); });
+    ReportComErrors([&] { SetMediumStatus(medium, MediumStatus::Done); });
+    return true;
 }
 
 PageId PageAfter(bool locked)

@@ -24,6 +24,8 @@
 #include "wizards/newcontact/WizVerifyHash.h"
 #include "wizards/newcontact/WizWelcome.h"
 
+#include <algorithm>
+
 namespace {
 
 void PutBankKeys(const qor::Customer& contact, const WizardState& state)
@@ -65,11 +67,12 @@ void FillContact(const qor::Customer& contact, const WizardState& state)
         contact.PutProperty(prop::kHKVVBVersion, state.HKVVBVersion);
 }
 
-/// The chosen key file was made by this run, and the bank has not heard of its keys.
+/// This run has made a key file, and the bank has not heard of any keys. Whichever way the user has gone
+/// since, whether the file was opened or not, another was chosen or another medium, the file is of no use:
+/// left behind, it would only stand in the way of an RDH-1 file of its name.
 bool HasUnfinishedKeyFile(const WizardState& state)
 {
-    return state.SecurityMediaType == MediaType::KeyFile && state.KeyFileCreated && !state.UserKeysSent &&
-           IsSamePath(state.SecurityMediaID, state.CreatedKeyFile) && FileExists(state.CreatedKeyFile);
+    return !state.UserKeysSent && FileExists(state.CreatedKeyFile);
 }
 
 } // namespace
@@ -107,13 +110,14 @@ qor::Customer CNewWizard::RunNewContactWizard(HWND parent)
 CNewWizard::CNewWizard(HWND parent)
     : CPropertySheet(LoadText(IDS_NEW_WIZARD_CAPTION), parent, kWizardFlags), pages_(new Pages{*this})
 {
-    // The order counts: a page that skips itself gives way to its neighbour.
-    AddPage(pages_->welcome);
-    AddPage(pages_->select);
+    // The order counts: a page that skips itself gives way to its neighbour. Every page asks on Cancel,
+    // because the user may go back from a new key file as far as the welcome page, or on to another medium.
+    AddGuardedPage(pages_->welcome);
+    AddGuardedPage(pages_->select);
     AddGuardedPage(pages_->keyFile);
-    AddPage(pages_->chipcard);
-    AddPage(pages_->pinEntry);
-    AddPage(pages_->pinClass2);
+    AddGuardedPage(pages_->chipcard);
+    AddGuardedPage(pages_->pinEntry);
+    AddGuardedPage(pages_->pinClass2);
     AddGuardedPage(pages_->selContact);
     AddGuardedPage(pages_->bankId);
     AddGuardedPage(pages_->userId);
@@ -126,7 +130,7 @@ CNewWizard::CNewWizard(HWND parent)
     AddGuardedPage(pages_->synchronize);
     AddGuardedPage(pages_->finish);
     // Out of the way, because only a jump is to lead to it.
-    AddPage(pages_->verifyHash);
+    AddGuardedPage(pages_->verifyHash);
 }
 
 CNewWizard::~CNewWizard() = default;
@@ -149,6 +153,15 @@ PageId CNewWizard::PopPage()
     const PageId id = state_.PageHistory.back();
     state_.PageHistory.pop_back();
     return id;
+}
+
+PageId CNewWizard::ReturnTo(PageId earlier)
+{
+    std::deque<PageId>& history = state_.PageHistory;
+    const auto visit = std::find(history.rbegin(), history.rend(), earlier);
+    if (visit != history.rend())
+        history.erase(std::prev(visit.base()), history.end());
+    return earlier;
 }
 
 void CNewWizard::CreateContact()

@@ -19,6 +19,9 @@ public:
     void PushPage(PageId id);
     /// kStay when there is no page to go back to.
     [[nodiscard]] PageId PopPage();
+    /// For a page that sends the user back to an earlier one: the way from there is forgotten, as if the
+    /// user had gone back page by page. Returns that page.
+    [[nodiscard]] PageId ReturnTo(PageId earlier);
 
     /// Turns what the pages have gathered into NewContact. When it throws, there is no new contact.
     void CreateContact();
@@ -26,7 +29,7 @@ public:
 private:
     struct Pages;
 
-    /// For a page on which Cancel may leave an unfinished key file behind.
+    /// Cancel on the page first offers to take away a key file that this run has left unfinished.
     void AddGuardedPage(CWizPage& page);
     [[nodiscard]] bool ConfirmCancel(CWizPage& page);
 

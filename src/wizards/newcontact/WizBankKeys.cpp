@@ -10,13 +10,16 @@
 #include "wizards/newcontact/BankKeyFile.h"
 #include "wizards/newcontact/KeyExchange.h"
 
+#include <span>
+
 namespace {
 
-void DiscardBankKeys(const qor::Security& medium)
+/// A reset that the medium refuses is let be: what the medium keeps still shows in the key's status.
+void ResetBankKeys(const qor::Security& medium, std::span<const KeyId> ids)
 {
     if (const auto keys = medium.As<qor::SecurityKeys>()) {
-        IgnoreComErrors([&] { keys.ResetBankKey(KeyId::BankSignature); });
-        IgnoreComErrors([&] { keys.ResetBankKey(KeyId::BankCiphering); });
+        for (const KeyId id : ids)
+            IgnoreComErrors([&] { keys.ResetBankKey(id); });
     }
 }
 
@@ -46,11 +49,11 @@ const MessageMap& CWizBankKeys::GetMessageMap() const
 {
     using Self = CWizBankKeys;
     static const MessageMap map{
-        on::Click(IDC_BANK_KEYS_ONLINE, &Self::OnChoiceChanged),
-        on::Click(IDC_BANK_KEYS_IMPORT, &Self::OnChoiceChanged),
-        on::Click(IDC_BANK_KEYS_KEEP, &Self::OnChoiceChanged),
+        on::Click(IDC_BANK_KEYS_ONLINE, &Self::OnBnClickedOnline),
+        on::Click(IDC_BANK_KEYS_IMPORT, &Self::OnBnClickedImport),
+        on::Click(IDC_BANK_KEYS_KEEP, &Self::OnBnClickedKeep),
         on::Click(IDC_BANK_KEYS_BROWSE, &Self::OnBnClickedBrowse),
-        on::Change(IDC_BANK_KEYS_PATH, &Self::UpdateButtons),
+        on::Change(IDC_BANK_KEYS_PATH, &Self::OnEnChangeKeyFile),
     };
     return map;
 }
@@ -88,9 +91,29 @@ void CWizBankKeys::Choose(UINT radio)
     OnChoiceChanged();
 }
 
+void CWizBankKeys::OnBnClickedOnline()
+{
+    OnChoiceChanged();
+}
+
+void CWizBankKeys::OnBnClickedImport()
+{
+    OnChoiceChanged();
+}
+
+void CWizBankKeys::OnBnClickedKeep()
+{
+    OnChoiceChanged();
+}
+
 void CWizBankKeys::OnChoiceChanged()
 {
     UpdateButtons();
+    EnableImportControls();
+}
+
+void CWizBankKeys::EnableImportControls()
+{
     EnableDlgItems({IDC_BANK_KEYS_PATH, IDC_BANK_KEYS_BROWSE}, IsDlgButtonChecked(IDC_BANK_KEYS_IMPORT));
 }
 
@@ -103,6 +126,11 @@ void CWizBankKeys::OnBnClickedBrowse()
         SetDlgItemText(IDC_BANK_KEYS_PATH, *path);
         Choose(IDC_BANK_KEYS_IMPORT);
     }
+}
+
+void CWizBankKeys::OnEnChangeKeyFile()
+{
+    UpdateButtons();
 }
 
 void CWizBankKeys::UpdateButtons()
@@ -133,7 +161,8 @@ bool CWizBankKeys::ObtainKeys()
 
 bool CWizBankKeys::FetchKeys()
 {
-    DiscardBankKeys(Medium());
+    constexpr KeyId kBankKeys[] = {KeyId::BankSignature, KeyId::BankCiphering};
+    ResetBankKeys(Medium(), kBankKeys);
     KeyExchange exchange(DialogKind::FetchBankKeys, state_, Sheet().Handle());
     bool fetched = RequestKeys(exchange);
 
@@ -182,16 +211,33 @@ bool CWizBankKeys::ImportKeyFile(const std::string& path)
 
     // Keys that were fetched before, and perhaps distrusted, must not end up on the contact.
     state_.BankKeys.clear();
-    for (const BankKey& key : *keys)
-        StoreBankKey(key);
+    StoreBankKeys(*keys);
     return true;
 }
 
-void CWizBankKeys::StoreBankKey(const BankKey& key)
+void CWizBankKeys::StoreBankKeys(const std::vector<BankKey>& keys)
+{
+    // A key left over from a file that the medium refused in part would pass for the bank's, and its hash
+    // is one that the user has never compared. So the keys of a file go on together or not at all.
+    std::vector<KeyId> stored;
+    try {
+        for (const BankKey& key : keys) {
+            StoreBankKeySegment(key);
+            stored.push_back(key.id);
+        }
+        for (const BankKey& key : keys)
+            Medium().ActivateKey(key.id);
+        // The key read last names the bank's user, as it would if each key named it in turn.
+        StoreBankUserId(keys.back().bankUserId);
+    } catch (const _com_error&) {
+        ResetBankKeys(Medium(), stored);
+        throw;
+    }
+}
+
+void CWizBankKeys::StoreBankKeySegment(const BankKey& key)
 {
     Medium().StoreKey(key.id, key.number, key.version, key.modulus);
-    StoreBankUserId(key.bankUserId);
-    Medium().ActivateKey(key.id);
 }
 
 void CWizBankKeys::StoreBankUserId(const std::string& bankUserId)

@@ -18,8 +18,14 @@ private:
     /// False for a medium that needs no keys of the bank's.
     [[nodiscard]] bool InitFromMedium();
     void Choose(UINT radio);
+    void OnBnClickedOnline();
+    void OnBnClickedImport();
+    void OnBnClickedKeep();
+    /// The three choices are handled alike.
     void OnChoiceChanged();
+    void EnableImportControls();
     void OnBnClickedBrowse();
+    void OnEnChangeKeyFile();
     void UpdateButtons();
 
     // Each is false when the keys could not be had, and the user has been told why.
@@ -28,7 +34,10 @@ private:
     [[nodiscard]] bool RequestKeys(KeyExchange& exchange);
     [[nodiscard]] bool ImportKeyFile(const std::string& path);
 
-    void StoreBankKey(const BankKey& key);
+    /// All of them, or none.
+    void StoreBankKeys(const std::vector<BankKey>& keys);
+    /// Stores the key of one segment of the file, not yet active.
+    void StoreBankKeySegment(const BankKey& key);
     void StoreBankUserId(const std::string& bankUserId);
 
     bool initialised_ = false;

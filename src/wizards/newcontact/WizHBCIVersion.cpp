@@ -55,9 +55,14 @@ void CWizHBCIVersion::InitFromMedium()
     CheckVersionRadio(*this, version_);
 }
 
-PageId CWizHBCIVersion::OnWizardNext()
+void CWizHBCIVersion::ReadVersion()
 {
     version_ = CheckedVersion(*this).value_or(version_);
+}
+
+PageId CWizHBCIVersion::OnWizardNext()
+{
+    ReadVersion();
     state_.HBCIVersion = version_;
     if (version_ >= kFinTs300)
         state_.HKVVBVersion = hkvvb::kCurrent;

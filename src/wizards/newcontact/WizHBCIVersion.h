@@ -12,6 +12,8 @@ private:
     PageId OnWizardNext() override;
 
     void InitFromMedium();
+    /// No button checked leaves the version as it was.
+    void ReadVersion();
 
     /// What the medium holds or calls for; 0 when it has no say, and is then not told of the choice.
     HbciVersionCode mediumVersion_ = 0;

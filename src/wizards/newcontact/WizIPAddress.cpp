@@ -107,6 +107,11 @@ void CWizIPAddress::ShowAddress()
     SetDlgItemText(IDC_IP_ADDRESS, FormatAddressLine(current_));
 }
 
+void CWizIPAddress::ParseAddress()
+{
+    current_ = ParseAddressLine(GetDlgItemText(IDC_IP_ADDRESS), state_.IsPinTan);
+}
+
 void CWizIPAddress::UpdateButtons()
 {
     OfferBackAndNextIf(!GetDlgItemText(IDC_IP_ADDRESS).empty());
@@ -114,7 +119,7 @@ void CWizIPAddress::UpdateButtons()
 
 PageId CWizIPAddress::OnWizardNext()
 {
-    current_ = ParseAddressLine(GetDlgItemText(IDC_IP_ADDRESS), state_.IsPinTan);
+    ParseAddress();
     if (current_.address.empty() || current_.address.size() > kMaxAddressLength)
         return Refuse(IDS_ADDRESS_INVALID, MB_ICONERROR);
     if (!ConfirmUnusualAddress(current_.address, state_.IsPinTan))

@@ -15,6 +15,7 @@ private:
     void InitFromMedium();
     void OnBnClickedImport();
     void ShowAddress();
+    void ParseAddress();
     void UpdateButtons();
     void UpdateMedium();
 

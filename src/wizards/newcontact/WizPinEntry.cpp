@@ -4,6 +4,7 @@
 #include "res/ids/NewContactMedia.h"
 #include "res/ids/Strings.h"
 #include "res/ids/Wizards.h"
+#include "wizards/newcontact/NewWizard.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ PageId CWizPinEntry::OfferTransportPinChange()
     if (!WantsTransportPinChanged())
         return kStay;
     if (CChangePIN(Medium()).DoModal() != IDOK)
-        return IDD_WIZ_SELECT;
+        return wizard_.ReturnTo(IDD_WIZ_SELECT);
 
     ClearDlgItems({IDC_CARD_PIN});
     return kStay;

@@ -15,7 +15,7 @@ constexpr int kMaxNameLength = 80;
 
 const MessageMap& CWizSaveContact::GetMessageMap() const
 {
-    static const MessageMap map{on::Change(IDC_SAVE_CONTACT_NAME, &CWizSaveContact::UpdateButtons)};
+    static const MessageMap map{on::Change(IDC_SAVE_CONTACT_NAME, &CWizSaveContact::OnEnChangeName)};
     return map;
 }
 
@@ -37,6 +37,11 @@ bool CWizSaveContact::OnSetActive()
 std::string CWizSaveContact::EnteredName() const
 {
     return Trim(GetDlgItemText(IDC_SAVE_CONTACT_NAME));
+}
+
+void CWizSaveContact::OnEnChangeName()
+{
+    UpdateButtons();
 }
 
 void CWizSaveContact::UpdateButtons()

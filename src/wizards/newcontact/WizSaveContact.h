@@ -13,5 +13,6 @@ private:
     PageId OnWizardNext() override;
 
     [[nodiscard]] std::string EnteredName() const;
+    void OnEnChangeName();
     void UpdateButtons();
 };

@@ -22,9 +22,13 @@ PageId CWizSynchronize::OnWizardNext()
     if (busy_)
         return kStay;
     if (IsDlgButtonChecked(IDC_SYNCHRONIZE_NOW)) {
-        // Whatever comes of it, the last page tells whether the contact is ready.
+        // Whatever comes of it, the last page tells whether the contact is ready, and the synchronisation
+        // has shown in its own window what the user is to know.
         busy_ = true;
-        IgnoreComErrors([&] { Synchronise(state_.NewContact.As<qor::Contact>(), Handle()); });
+        try {
+            Synchronise(state_.NewContact.As<qor::Contact>(), Handle());
+        } catch (...) {
+        }
         busy_ = false;
     }
     return IDD_WIZ_FINISH;

@@ -138,9 +138,11 @@ void CWizUserID::ResetInvalidatedKeys() const
     if (invalidated.empty())
         return;
 
+    // A key that the medium will not let go of still belongs to the previous bank or user: the contact
+    // cannot be set up with it, so the failure goes on to end the wizard.
     const auto keys = Medium().As<qor::SecurityKeys>();
     for (const KeyId key : invalidated) {
         if (keys && Medium().GetKeyStatus(key) == KeyStatus::Active)
-            IgnoreComErrors([&] { keys.ResetKey(key); });
+            keys.ResetKey(key);
     }
 }
