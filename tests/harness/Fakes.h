@@ -134,3 +134,19 @@ private:
         });
     }
 };
+
+/// A banking component that offers nothing; a test gives it what it needs.
+class FakeBanking : public practice::ComObject<IQorBanking> {
+public:
+    HRESULT STDMETHODCALLTYPE CreateContact(LONG, BSTR, BSTR, IQorCustomer**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE CreateSegment(BSTR, LONG, IQorSegment**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE CreateDialog(IQorCustomer*, IUnknown*, IQorSecurity*, IQorDialog**) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetContacts(IQorContacts**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE PutSetting(BSTR, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetSetting(BSTR, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE RemoveContact(LONG, BSTR, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetCardTerminal(IQorCardTerminal**) override { return E_NOTIMPL; }
+};

@@ -45,8 +45,15 @@ HWND WINAPI NoteHtmlHelp(HWND, const char* file, UINT, DWORD_PTR)
 
 void* WINAPI FindExportButHelp(HMODULE module, const char* name)
 {
-    if (!IS_INTRESOURCE(name) && std::string_view(name) == "HtmlHelpA")
-        return reinterpret_cast<void*>(NoteHtmlHelp);
+    if (!IS_INTRESOURCE(name)) {
+        const std::string_view wanted = name;
+        if (wanted == "HtmlHelpA")
+            return reinterpret_cast<void*>(NoteHtmlHelp);
+        if (current) {
+            if (const auto replaced = current->exports.find(wanted); replaced != current->exports.end())
+                return replaced->second;
+        }
+    }
     return reinterpret_cast<void*>(realGetProcAddress(module, name));
 }
 
@@ -156,4 +163,14 @@ std::string ReadWholeFile(const std::string& path)
     std::ostringstream content;
     content << std::ifstream(path, std::ios::binary).rdbuf();
     return content.str();
+}
+
+std::string ReadEveryFile(const std::string& folder)
+{
+    std::string contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            contents += ReadWholeFile(entry.path().string());
+    }
+    return contents;
 }

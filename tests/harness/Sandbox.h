@@ -2,6 +2,7 @@
 
 #include "framework/Handles.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     std::vector<std::string> helpTopics;
     /// The style of the message box that was opened last.
     UINT messageStyle = 0;
+    /// What a watched module finds in place of the system's function of that name, when it looks one up
+    /// rather than importing it.
+    std::map<std::string, void*, std::less<>> exports;
 
 private:
     std::string folder_;
@@ -49,3 +53,6 @@ void WatchModule(HMODULE module);
 
 /// Empty when there is no such file.
 [[nodiscard]] std::string ReadWholeFile(const std::string& path);
+
+/// What the files in a folder and in all its subfolders hold, one after the other.
+[[nodiscard]] std::string ReadEveryFile(const std::string& folder);

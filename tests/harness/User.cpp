@@ -153,6 +153,8 @@ void User::Settle()
     while (
         std::any_of(tolerated_.begin(), tolerated_.end(), [this](const auto& text) { return Reads(text); }))
         Dismiss();
+    if (look_ && !finished_)
+        look_();
     Photograph(Front(), Page());
 }
 
@@ -238,6 +240,12 @@ void User::Answer(const std::string& text, int button, std::optional<UINT> style
 void User::Tolerates(UINT stringId)
 {
     tolerated_.push_back(LoadText(stringId));
+    Settle();
+}
+
+void User::Watches(std::function<void()> look)
+{
+    look_ = std::move(look);
     Settle();
 }
 

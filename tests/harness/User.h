@@ -51,6 +51,8 @@ public:
     void Answer(const std::string& text, int button = IDOK, std::optional<UINT> style = {});
     /// Clicks this message away whenever it turns up.
     void Tolerates(UINT stringId);
+    /// Takes this look at the window in front now, and whenever the application waits for the user again.
+    void Watches(std::function<void()> look);
 
     // What the user does.
     void Click(UINT id);
@@ -120,5 +122,6 @@ private:
     bool finished_ = false;
     std::vector<HWND> windowsByAge_;
     std::vector<std::string> tolerated_;
+    std::function<void()> look_;
     std::deque<std::string> lastSteps_;
 };
