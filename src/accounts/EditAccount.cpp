@@ -90,7 +90,7 @@ void CEditAccount::OnOK()
     });
 }
 
-void CEditAccount::OnHelp()
+void CEditAccount::OnHelpTopic()
 {
     OpenHelpTopic(topic::kEditAccount);
 }

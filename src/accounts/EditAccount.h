@@ -15,7 +15,7 @@ private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
     void OnOK() override;
-    void OnHelp() override;
+    void OnHelpTopic() override;
 
     void UpdateCurrencyEdit();
     void UpdateOkButton();

@@ -64,7 +64,7 @@ void CAboutTVQORDlg::OnInitDialog()
     });
 }
 
-void CAboutTVQORDlg::OnHelp()
+void CAboutTVQORDlg::OnHelpTopic()
 {
     OpenHelpTopic(topic::kAbout);
 }

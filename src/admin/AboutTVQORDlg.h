@@ -17,7 +17,7 @@ private:
 
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
-    void OnHelp() override;
+    void OnHelpTopic() override;
 
     void OnTraceSwitch();
     void OnShowLogFile();

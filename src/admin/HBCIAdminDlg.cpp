@@ -31,7 +31,7 @@ void CHBCIAdminDlg::OnInitDialog()
     Send(WM_SETICON, ICON_SMALL, LoadAppletIcon());
 }
 
-void CHBCIAdminDlg::OnHelp()
+void CHBCIAdminDlg::OnHelpTopic()
 {
     OpenHelpTopic(topic::kAdmin);
 }

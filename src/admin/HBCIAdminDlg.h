@@ -16,7 +16,7 @@ public:
 private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
-    void OnHelp() override;
+    void OnHelpTopic() override;
 
     LRESULT OnKickIdle();
     void PaintCopyright();

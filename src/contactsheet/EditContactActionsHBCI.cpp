@@ -53,13 +53,18 @@ void CEditContactActionsHBCI::OnBnClickedIniLetter()
 {
     ReportComErrors([&] {
         const CWaitCursor wait;
-        const qor::Security medium = contact_.GetSecurity();
+        const qor::Security medium = GetSecurityMedium();
         if (!medium)
             return;
         const std::string version = contact_.GetProperty(prop::kHBCIVersion);
         const std::string customerId = contact_.GetProperty(prop::kCustomerID);
         MakeIniLetter(contact_.GetProperty(prop::kContact), medium, customerId, version);
     });
+}
+
+qor::Security CEditContactActionsHBCI::GetSecurityMedium() const
+{
+    return contact_.GetSecurity();
 }
 
 void CEditContactActionsHBCI::OnBnClickedChangeKeys()

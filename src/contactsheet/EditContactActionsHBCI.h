@@ -15,4 +15,7 @@ private:
     void OnBnClickedChangeKeys();
     void OnBnClickedUpgradeKeys();
     void OnBnClickedSendKeys();
+
+    /// Null when the contact has none.
+    [[nodiscard]] qor::Security GetSecurityMedium() const;
 };

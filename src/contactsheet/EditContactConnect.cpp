@@ -99,7 +99,12 @@ void CEditContactConnect::ShowProxy(const Socks5Proxy& proxy)
     SetDlgItemText(IDC_CONNECT_PROXY_HOST, proxy.host);
     SetDlgItemText(IDC_CONNECT_PROXY_PORT, proxy.port);
     SetDlgItemText(IDC_CONNECT_PROXY_USER, proxy.user);
-    SetDlgItemText(IDC_CONNECT_PROXY_PASSWORD, DecodeProxyPassword(proxy.encodedPassword));
+    const std::string password = DecodeProxyPassword(proxy.encodedPassword);
+    // A password that cannot be read here, perhaps because this user's key is gone, may be read again
+    // where the key is: it is kept as it is, and only a password that the user types replaces it.
+    if (password.empty())
+        unreadablePassword_ = proxy.encodedPassword;
+    SetDlgItemText(IDC_CONNECT_PROXY_PASSWORD, password);
 }
 
 void CEditContactConnect::ShowSuffix(bool isPort)
@@ -125,7 +130,8 @@ std::optional<Socks5Proxy> CEditContactConnect::EnteredProxy() const
     return Socks5Proxy{.host = GetDlgItemText(IDC_CONNECT_PROXY_HOST),
                        .port = GetDlgItemText(IDC_CONNECT_PROXY_PORT),
                        .user = GetDlgItemText(IDC_CONNECT_PROXY_USER),
-                       .encodedPassword = password.empty() ? "" : EncodeProxyPassword(password)};
+                       .encodedPassword =
+                           password.empty() ? unreadablePassword_ : EncodeProxyPassword(password)};
 }
 
 std::string CEditContactConnect::EnteredSuffix() const

@@ -29,4 +29,6 @@ private:
     MediaType mediaType_ = MediaType::KeyFile;
     ProxyAddress loadedAddress_;
     std::string loadedSuffix_;
+    /// The stored password as it was, when it could not be decoded.
+    std::string unreadablePassword_;
 };

@@ -29,7 +29,7 @@ void CEditContactITan::OnInitDialog()
     for (const auto& [code, name] : ListTanProcedures(allowed, contact_.GetBpd())) {
         if (radio > IDC_ITAN_LAST)
             break;
-        procedureCodes_.push_back(code);
+        ProcedureCodes.push_back(code);
         SetDlgItemText(radio, AsButtonText(name));
         CheckDlgButton(radio, code == preferred);
         ++radio;
@@ -47,7 +47,7 @@ void CEditContactITan::OnOK()
 std::string CEditContactITan::ChosenCode() const
 {
     UINT radio = IDC_ITAN_FIRST;
-    for (const std::string& code : procedureCodes_) {
+    for (const std::string& code : ProcedureCodes) {
         if (IsDlgButtonChecked(radio++))
             return code;
     }

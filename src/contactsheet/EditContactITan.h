@@ -17,5 +17,5 @@ private:
     [[nodiscard]] std::string ChosenCode() const;
 
     /// Those of the radio buttons that are shown, from the first on.
-    std::vector<std::string> procedureCodes_;
+    std::vector<std::string> ProcedureCodes;
 };

@@ -6,7 +6,7 @@ CEditContactPage::CEditContactPage(PageId templateId, std::string_view helpTopic
     : CPropertyPage(templateId), contact_(std::move(contact)), helpTopic_(helpTopic)
 {}
 
-void CEditContactPage::OnHelp()
+void CEditContactPage::OnHelpTopic()
 {
     OpenHelpTopic(helpTopic_);
 }

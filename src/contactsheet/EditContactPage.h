@@ -15,7 +15,7 @@ protected:
     const qor::Contact contact_;
 
 private:
-    void OnHelp() final;
+    void OnHelpTopic() final;
 
     std::string_view helpTopic_;
 };

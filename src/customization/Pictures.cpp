@@ -4,27 +4,35 @@
 #include "framework/Resources.h"
 #include "res/ids/Pictures.h"
 
+#include <utility>
+
 namespace {
 
-std::string newContactImageModule;
-int newContactImageId = 0;
+std::string NewContactImageModule;
+int NewContactImageId = 0;
+/// Every page of every wizard shows the picture, so its module is loaded once. It is not freed when the
+/// applet is unloaded, for that must not free libraries.
+HMODULE pictureModule = nullptr;
 
 bool LoadCallersImage(CStaticImageCtrl& control)
 {
-    if (newContactImageModule.empty() || !IS_INTRESOURCE(newContactImageId))
+    if (NewContactImageModule.empty() || !IS_INTRESOURCE(NewContactImageId))
         return false;
     // The path comes from a start string: its resources are wanted, and none of its code may run.
-    const UniqueModule module(
-        LoadLibraryExA(newContactImageModule.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
-    return module && control.LoadFromResourceOf(module.get(), newContactImageId);
+    if (!pictureModule)
+        pictureModule = LoadLibraryExA(NewContactImageModule.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    return pictureModule && control.LoadFromResourceOf(pictureModule, NewContactImageId);
 }
 
 } // namespace
 
 void SetNewContactImageSource(std::string_view module, int bitmapId)
 {
-    newContactImageModule = module.substr(0, MAX_PATH);
-    newContactImageId = bitmapId;
+    // A later start may name another module, whose pictures the one loaded before does not have.
+    if (pictureModule)
+        FreeLibrary(std::exchange(pictureModule, nullptr));
+    NewContactImageModule = module.substr(0, MAX_PATH);
+    NewContactImageId = bitmapId;
 }
 
 void SetCustomImage(CStaticImageCtrl& control, UINT bitmapId, const char* valueName)

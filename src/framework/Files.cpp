@@ -86,6 +86,21 @@ std::string ExtensionOf(std::string_view path)
     return std::string(FileNameOf(path).substr(StemOf(path).size()));
 }
 
+std::optional<std::string> GetPathQueryValue(std::string_view location, std::string_view name)
+{
+    for (size_t mark = location.find('?'); mark != std::string_view::npos; mark = location.find('&')) {
+        location.remove_prefix(mark + 1);
+        const std::string_view item = location.substr(0, location.find('&'));
+        if (item.empty())
+            break;
+        if (item.starts_with(name)) {
+            const std::string_view rest = item.substr(name.size());
+            return rest.starts_with('=') ? std::optional(std::string(rest.substr(1))) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 bool IsSamePath(const std::string& left, const std::string& right)
 {
     const std::string full = FullPathOf(left);

@@ -2,6 +2,7 @@
 
 #include "framework/Win32.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@
 [[nodiscard]] std::string FolderOf(std::string_view path);
 [[nodiscard]] std::string StemOf(std::string_view path);
 [[nodiscard]] std::string ExtensionOf(std::string_view path);
+
+/// The value that the query after a location's first "?" gives a name, as in "A:\Bank.fst?UserName=anna".
+/// The first item that begins with the name decides: without a "=" after the name, there is none.
+[[nodiscard]] std::optional<std::string> GetPathQueryValue(std::string_view location, std::string_view name);
 
 /// Whether the two are spellings of one path. An empty path is like no other.
 [[nodiscard]] bool IsSamePath(const std::string& left, const std::string& right);

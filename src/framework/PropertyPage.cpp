@@ -47,7 +47,7 @@ Reply CPropertyPage::WindowProc(const Message& message)
         return reply;
 
     if (AsksForHelp(message)) {
-        OnHelp();
+        OnHelpTopic();
         return TRUE;
     }
     if (message.id == WM_NOTIFY)
@@ -70,7 +70,7 @@ Reply CPropertyPage::OnSheetNotification(UINT code)
     case PSN_QUERYCANCEL:
         return !OnQueryCancel();
     case PSN_HELP:
-        OnHelp();
+        OnHelpTopic();
         return 0;
     case PSN_WIZBACK:
         return OnWizardBack();

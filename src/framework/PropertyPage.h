@@ -37,7 +37,7 @@ protected:
     /// False refuses Cancel.
     virtual bool OnQueryCancel() { return true; }
     /// F1 or the sheet's Help button.
-    virtual void OnHelp() {}
+    virtual void OnHelpTopic() {}
 
     virtual PageId OnWizardBack() { return kInOrder; }
     virtual PageId OnWizardNext() { return kInOrder; }

@@ -108,10 +108,10 @@ std::optional<int> CPropertySheet::OwnResult() const
     return accepted_ ? IDOK : IDCANCEL;
 }
 
-void CPropertySheet::OnHelp()
+void CPropertySheet::OnHelpTopic()
 {
     if (CPropertyPage* page = GetActivePage())
-        page->OnHelp();
+        page->OnHelpTopic();
 }
 
 Reply CPropertySheet::WindowProc(const Message& message)

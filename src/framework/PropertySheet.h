@@ -37,7 +37,7 @@ public:
 
 protected:
     /// Unless a sheet has a topic of its own, F1 on its tabs and buttons is meant for the active page.
-    void OnHelp() override;
+    void OnHelpTopic() override;
     Reply WindowProc(const Message& message) override;
 
 private:

@@ -122,7 +122,7 @@ Reply CTopLevelWnd::WindowProc(const Message& message)
         return reply;
     if (!AsksForHelp(message))
         return std::nullopt;
-    OnHelp();
+    OnHelpTopic();
     return TRUE;
 }
 

@@ -49,7 +49,7 @@ protected:
     virtual void OnInitDialog() {}
 
     /// F1 or a Help button.
-    virtual void OnHelp() {}
+    virtual void OnHelpTopic() {}
 
     Reply WindowProc(const Message& message) override;
     void OnAttach() override;

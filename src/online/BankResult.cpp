@@ -28,8 +28,9 @@ constexpr int kLastParameter = 13;
 constexpr std::array kTwoStepCodes{3920, 9920};
 constexpr std::array kAbortingCodes{3931, 3938, 9010, 9302, 9380, 9931, 9942};
 constexpr std::array kAlwaysShownCodes{3010, 3932};
-// The access is locked (3938, 9931), the PIN is wrong (9942).
-constexpr std::array kCustomerRefusedCodes{3938, 9931, 9942};
+// The access is locked (3938, 9931), the signature is wrong (9340, for PIN/TAN that is the PIN), the PIN is
+// wrong (9942).
+constexpr std::array kCustomerRefusedCodes{3938, 9340, 9931, 9942};
 
 bool IsAmong(int code, const auto& codes)
 {

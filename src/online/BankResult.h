@@ -28,8 +28,8 @@ public:
     [[nodiscard]] bool HasTwoStepProcedures() const noexcept { return twoStep_; }
     /// The bank has turned the user away, so that another attempt could only do harm.
     [[nodiscard]] bool IsAborted() const noexcept { return aborted_; }
-    /// The bank has refused the PIN, or holds the access locked. The same request once more would count as
-    /// another wrong PIN and bring the lock closer, or meet the same lock.
+    /// The bank has refused the PIN or the signature, or holds the access locked. The same request once more
+    /// would count as another wrong PIN and bring the lock closer, or meet the same lock.
     [[nodiscard]] bool RefusesTheCustomer() const noexcept { return refusesCustomer_; }
 
 private:

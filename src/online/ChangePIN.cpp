@@ -72,7 +72,7 @@ void CChangePIN::ChangePin(const std::string& oldPin, const std::string& newPin)
     EndDialog(IDOK);
 }
 
-void CChangePIN::OnHelp()
+void CChangePIN::OnHelpTopic()
 {
     OpenHelpTopic(topic::kChangePin);
 }

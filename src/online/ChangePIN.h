@@ -14,7 +14,7 @@ public:
 private:
     void OnInitDialog() override;
     void OnOK() override;
-    void OnHelp() override;
+    void OnHelpTopic() override;
 
     void ChangePin(const std::string& oldPin, const std::string& newPin);
     [[nodiscard]] bool IsChipCard() const;

@@ -41,6 +41,12 @@ INT_PTR OpenLink(const std::string& link)
         ShellExecuteA(nullptr, "open", link.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
 }
 
+CStaticLink::~CStaticLink()
+{
+    if (Handle() && underlineFont_)
+        Send(WM_SETFONT, reinterpret_cast<WPARAM>(ownFont_), FALSE);
+}
+
 const MessageMap& CStaticLink::GetMessageMap() const
 {
     using Self = CStaticLink;
@@ -57,7 +63,8 @@ HBRUSH CStaticLink::CtlColor(HDC dc)
     if (!ShowsText(Handle()))
         return nullptr;
     if (!underlineFont_) {
-        underlineFont_ = Underlined(reinterpret_cast<HFONT>(Send(WM_GETFONT)));
+        ownFont_ = reinterpret_cast<HFONT>(Send(WM_GETFONT));
+        underlineFont_ = Underlined(ownFont_);
         // Wine's static selects its own font after this request, not before it.
         Send(WM_SETFONT, reinterpret_cast<WPARAM>(underlineFont_.get()), FALSE);
     }

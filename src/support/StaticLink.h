@@ -20,6 +20,9 @@ public:
         : link_(link ? link : ""), lifetime_(lifetime)
     {}
 
+    /// A control that outlives the object gets its own font back before the underlined one is deleted.
+    ~CStaticLink() override;
+
     void SetLink(std::string link) noexcept { link_ = std::move(link); }
 
 private:
@@ -36,6 +39,8 @@ private:
 
     std::string link_;
     COLORREF color_ = kUnvisitedColor;
+    /// The control's font before it was given the underlined one; null for the system's.
+    HFONT ownFont_ = nullptr;
     CFont underlineFont_;
     Lifetime lifetime_;
 };

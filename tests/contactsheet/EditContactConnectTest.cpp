@@ -85,6 +85,42 @@ TEST(EditContactConnect, KeepsTheProxyPasswordEncodedAndAwayFromTheMedium)
     EXPECT_EQ(run.contact->properties["CommunicationsAddress"], "hbci.bank.example");
 }
 
+TEST(EditContactConnect, KeepsAStoredProxyPasswordThatItCannotReadUnshownAndUnchanged)
+{
+    // "Geheimnis" under the key below, and the same with a changed byte that spoils its padding.
+    const std::string encoded = "95ef75331946096e293bd1c9813320a6";
+    const std::string spoiled = "95ef75331946097e293bd1c9813320a6";
+    const std::string proxy = "hbci.bank.example@socks5:proxy.example:1080:anna";
+    const std::string proxyWithPassword = proxy + ':';
+    // The first finds no key for this user yet; the others find this one.
+    for (const std::string& stored : {encoded, spoiled, std::string("abc")}) {
+        SCOPED_TRACE(stored);
+        if (stored != encoded) {
+            TheSandbox().SetUserValue("ProxyPasswordKey", "0023456789abcdef");
+            TheSandbox().SetUserValue("ProxyPasswordKey2", "FEDCBA9876543210");
+        }
+        const SheetRun run({{"CommunicationsAddress", proxyWithPassword + stored}});
+        {
+            User user = run.Open();
+            user.OpenTab("Verbindung");
+            EXPECT_EQ(user.Text(IDC_CONNECT_PROXY_PASSWORD), "");
+            user.Click(IDOK);
+            user.IsDone();
+        }
+        // What may be read again where the user's key is stays as it was.
+        EXPECT_EQ(run.contact->properties["CommunicationsAddress"], proxyWithPassword + stored);
+
+        run.contact->properties["CommunicationsAddress"] = proxyWithPassword + stored;
+        User user = run.Open();
+        user.OpenTab("Verbindung");
+        user.Type(IDC_CONNECT_PROXY_PASSWORD, "neu");
+        user.Click(IDOK);
+        user.IsDone();
+        EXPECT_EQ(run.contact->properties["CommunicationsAddress"],
+                  proxyWithPassword + EncodeProxyPassword("neu"));
+    }
+}
+
 TEST(EditContactConnect, RefusesAColonInTheProxyBeforeAnyPageWrites)
 {
     const SheetRun run;

@@ -8,7 +8,6 @@
 #include "tests/harness/Practice.h"
 
 #include <deque>
-#include <filesystem>
 
 namespace {
 
@@ -125,15 +124,6 @@ const ChildJob kFindHausbank("FindHausbank", [](const std::string& expected) {
         throw std::runtime_error(found);
 });
 
-bool AnyFileHolds(const std::string& folder, const std::string& text)
-{
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && Contains(ReadWholeFile(entry.path().string()), text))
-            return true;
-    }
-    return false;
-}
-
 TEST(EditContactSheet, StoresEditsForTheNextProgramAndTheProxyPasswordNowhereInTheClear)
 {
     const std::string password = "ge:heim";
@@ -161,7 +151,7 @@ TEST(EditContactSheet, StoresEditsForTheNextProgramAndTheProxyPasswordNowhereInT
                                  "@socks5:proxy.example:1080:anna:" + EncodeProxyPassword(password) + '|' +
                                  server + "|3001|3001|";
     EXPECT_EQ(ChildProcess(kFindHausbank, expected).Wait(), ChildEnd::Done);
-    EXPECT_FALSE(AnyFileHolds(TheSandbox().Path("AppData"), password));
+    EXPECT_FALSE(Contains(ReadEveryFile(TheSandbox().Path("AppData")), password));
 
     User user = OpenSheet(StoredContact("Hausbank"));
     user.OpenTab("Verbindung");

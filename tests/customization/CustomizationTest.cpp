@@ -21,6 +21,8 @@ TEST(Customization, TheUsersValueWinsUnlessItHoldsNoBytes)
     EXPECT_EQ(GetCopyright1(), "");
     SetRawUserValue("Copyright1", REG_BINARY, "");
     EXPECT_EQ(GetCopyright1(), "Maschine");
+    SetRawUserValue("Copyright1", REG_DWORD, std::string("\1\0\0\0", 4));
+    EXPECT_EQ(GetCopyright1(), "");
 }
 
 TEST(Customization, ReadsALongValueWholeAndIgnoresOneThatIsNoText)

@@ -7,6 +7,7 @@
 #include "tests/harness/ImportPatch.h"
 #include "tests/support/Canvas.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -85,6 +86,32 @@ TEST_F(Pictures, TheCallersModuleWinsAndGivesWayWhenItCannotBeHad)
         SetNewContactImage(picture);
         EXPECT_EQ(loaded, example.loaded) << example.module << " " << example.bitmap;
     }
+}
+
+std::vector<std::string> modulesLoaded;
+std::optional<ImportPatch> loadModule;
+
+HMODULE WINAPI NoteModule(const char* path, HANDLE file, DWORD flags)
+{
+    modulesLoaded.emplace_back(path);
+    return loadModule->Original<decltype(LoadLibraryExA)>()(path, file, flags);
+}
+
+TEST_F(Pictures, TheCallersModuleIsLoadedOnceButAMissingOneIsLookedForAgain)
+{
+    const std::string program = BuiltFile("TVQORCPL.CPL");
+    const std::string missing = TheSandbox().Path("Fehlt.dll");
+    modulesLoaded.clear();
+    loadModule.emplace("LoadLibraryExA", NoteModule);
+    for (const std::string& module : {program, missing}) {
+        SetNewContactImageSource(module, IDB_ABOUT);
+        for (int page = 0; page < 3; ++page)
+            SetNewContactImage(picture);
+    }
+    loadModule.reset();
+
+    EXPECT_THAT(modulesLoaded, ElementsAre(program, missing, missing, missing));
+    EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "other " + std::to_string(IDB_ABOUT)), 3);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ private:
     void OnInitDialog() override { onInit(); }
     bool OnSetActive() override { return onSetActive(); }
     void OnOK() override { ++oks; }
-    void OnHelp() override { ++helps; }
+    void OnHelpTopic() override { ++helps; }
 };
 
 struct Sheet : CPropertySheet {

@@ -7,7 +7,7 @@ namespace {
 
 TEST(BankResult, FiltersEachMessageByItsCodeAndSegment)
 {
-    enum Effect { Hidden = 0, Shown = 1, TwoStep = 2, Aborts = 4 };
+    enum Effect { Hidden = 0, Shown = 1, TwoStep = 2, Aborts = 4, Refuses = 8 };
     const struct {
         std::string segment;
         BankMessage message;
@@ -33,12 +33,13 @@ TEST(BankResult, FiltersEachMessageByItsCodeAndSegment)
         {"HIRMS", {3941, "x"}, Hidden},
         {"HIRMS", {3920, "Verfahren", {"900"}}, TwoStep},
         {"HIRMG", {9920, "Verfahren"}, TwoStep},
-        {"HIRMS", {3938, "x"}, Shown | Aborts},
+        {"HIRMS", {3938, "x"}, Shown | Aborts | Refuses},
         {"HIRMS", {9010, "x"}, Shown | Aborts},
         {"HIRMS", {9302, "x"}, Shown | Aborts},
         {"HIRMS", {9380, "x"}, Shown | Aborts},
-        {"HIRMS", {9931, "TAN"}, Shown | Aborts},
-        {"HIRMG", {9942, "PIN falsch"}, Shown | Aborts},
+        {"HIRMS", {9931, "TAN"}, Shown | Aborts | Refuses},
+        {"HIRMS", {9340, "Signatur falsch"}, Shown | Refuses},
+        {"HIRMG", {9942, "PIN falsch"}, Shown | Aborts | Refuses},
     };
     for (const auto& [segment, message, effect] : cases) {
         SCOPED_TRACE(Format("%s %d %s", segment.c_str(), message.code, message.text.c_str()));
@@ -50,6 +51,7 @@ TEST(BankResult, FiltersEachMessageByItsCodeAndSegment)
         EXPECT_EQ(result.IsSuccess(), !shown || message.code < 9000);
         EXPECT_EQ(result.HasTwoStepProcedures(), (effect & TwoStep) != 0);
         EXPECT_EQ(result.IsAborted(), (effect & Aborts) != 0);
+        EXPECT_EQ(result.RefusesTheCustomer(), (effect & Refuses) != 0);
     }
 }
 

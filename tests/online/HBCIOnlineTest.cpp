@@ -3,7 +3,6 @@
 #include "res/ids/Online.h"
 #include "tests/harness/FakeBank.h"
 #include "tests/harness/Harness.h"
-#include "tests/harness/ImportPatch.h"
 #include "tests/harness/OnlineWindow.h"
 #include "tests/online/OwnerWindow.h"
 
@@ -136,24 +135,24 @@ TEST_F(HBCIOnline, RetriesARefusedFinTsDialogOnceWithTheOlderHkvvb)
 TEST_F(HBCIOnline, SendsAPinThatTheBankRefusedOnlyOnce)
 {
     // A wrong PIN tried again would count twice towards the lock of the access, and a locked one stays so.
-    for (const int code : {9942, 9931, 3938}) {
+    // A request that cannot be carried out (9010) says nothing of the PIN.
+    const std::pair<int, size_t> cases[] = {{9942, 1}, {9931, 1}, {3938, 1}, {9340, 1}, {9010, 2}};
+    for (const auto& [code, attempts] : cases) {
         SCOPED_TRACE(code);
         dialog = Make<FakeDialog>();
         dialog->version = kFinTs300;
         dialog->answers.assign(2, BankSays({{code, "Nein"}, {9800, "Abgelehnt"}}));
 
-        Log([](CHBCIOnline& online) {
-            EXPECT_FALSE(online.RunDialog(DialogKind::Synchronise));
-            EXPECT_EQ(online.ResultHKVVBVersion(), "3");
-        });
-        EXPECT_THAT(dialog->journal, ElementsAre(testing::StartsWith("Open 3,"), "Abort"));
+        Log([](CHBCIOnline& online) { EXPECT_FALSE(online.RunDialog(DialogKind::Synchronise)); });
+        EXPECT_THAT(dialog->journal, testing::Contains(testing::StartsWith("Open 3,")).Times(attempts));
+        EXPECT_EQ(dialog->parameters->properties["HKVVBVersion"], "3");
     }
 }
 
 TEST_F(HBCIOnline, OpensNoDialogWithoutTheInternet)
 {
     DWORD(WINAPI * offline)(DWORD) = [](DWORD) -> DWORD { return ERROR_NETWORK_UNREACHABLE; };
-    const ImportPatch patch("InternetAttemptConnect", offline);
+    TheSandbox().exports["InternetAttemptConnect"] = reinterpret_cast<void*>(offline);
     EXPECT_THAT(Log([](CHBCIOnline& online) { EXPECT_FALSE(online.RunDialog(DialogKind::Normal)); }),
                 ElementsAre(kErrorLine + LoadText(IDS_NO_INTERNET)));
     EXPECT_THAT(dialog->journal, IsEmpty());

@@ -1,7 +1,9 @@
 #include "online/IniLetter.h"
 
 #include "framework/Files.h"
+#include "framework/Registry.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/ImportPatch.h"
 #include "tests/online/SampleModulus.h"
 
 #include <regex>
@@ -49,6 +51,26 @@ TEST_F(IniLetter, DescribesTheUsersKeyAndIsOpenedFromTheDocuments)
                           "Sicherheitsprofil: RDH-2 Exponent: 01 00 01 Modulus: " +
                           Spaced(key.modulus) + "Hashwert (RIPEMD-160): " + Spaced(kHashOf2048) + "Ich"));
     EXPECT_THAT(TheSandbox().opened, ElementsAre(path));
+}
+
+TEST_F(IniLetter, GoesToTempWithoutADocumentsFolderAndToWindowsWhenThatIsGone)
+{
+    HRESULT(WINAPI * unnamed)
+    (HWND, int, HANDLE, DWORD, LPSTR) = [](HWND, int, HANDLE, DWORD, LPSTR) { return E_FAIL; };
+    {
+        const ImportPatch patch("SHGetFolderPathA", unnamed);
+        EXPECT_TRUE(MakeLetter());
+    }
+    WriteRegistryText(HKEY_CURRENT_USER,
+                      R"(Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)", "Personal",
+                      TheSandbox().Path("Weg"));
+    EXPECT_TRUE(MakeLetter());
+
+    const std::string inWindows = JoinPath(WindowsFolder(), "IniBrief.html");
+    EXPECT_THAT(TheSandbox().opened,
+                ElementsAre(JoinPath(TheSandbox().Path("Temp"), "IniBrief.html"), inWindows));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_TRUE(DeleteFileA(inWindows.c_str()));
 }
 
 TEST_F(IniLetter, ShowsAModulusOfAnyLengthInFullAndInLinesOfSixteenBytes)

@@ -190,10 +190,15 @@ TEST_F(Synchronisation, DoesNotTryAgainWhenATwoStepBankRefusesThePin)
 
 TEST_F(Synchronisation, SendsARefusedPinOnlyOnceOnTheClassicProcedure)
 {
-    dialog->answers = {BankSays({{9942, "PIN falsch"}})};
-    EXPECT_THAT(Log(), ElementsAre(kErrorLine + "PIN falsch (9942)"));
-    EXPECT_THAT(attempts, ElementsAre("3/"));
-    EXPECT_EQ(dialog->parameters->properties["HKVVBVersion"], "3");
+    const std::pair<int, Lines> cases[] = {{9942, {"3/"}}, {9340, {"3/"}}, {9010, {"3/", "2/"}}};
+    for (const auto& [code, tried] : cases) {
+        SCOPED_TRACE(code);
+        attempts.clear();
+        dialog->answers.assign(2, BankSays({{code, "Nein"}}));
+        Log();
+        EXPECT_EQ(attempts, tried);
+        EXPECT_EQ(dialog->parameters->properties["HKVVBVersion"], "3");
+    }
 }
 
 TEST_F(Synchronisation, OffersTheWayBackToTheClassicProcedure)

@@ -58,6 +58,22 @@ TEST_F(StaticLink, TakesTheMouseAndTurnsPurpleOnceItsLinkHasOpened)
     EXPECT_THAT(TheSandbox().opened, ElementsAre("no such file", kAddress));
 }
 
+TEST_F(StaticLink, LeavesAControlThatOutlivesItWithAFontThatStillExists)
+{
+    HWND control = nullptr;
+    {
+        CStaticLink link(kAddress);
+        canvas.Add(link, blanks);
+        control = link.Handle();
+        canvas.SetDlgItemFont(GetDlgCtrlID(control), DEFAULT_GUI_FONT);
+        RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        ASSERT_TRUE(IsUnderlinedIn(kBlue));
+    }
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+    EXPECT_EQ(font, GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_EQ(GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
+}
+
 TEST_F(StaticLink, WithoutALinkKeepsTheFirstTextThatIsClicked)
 {
     CStaticLink link;

@@ -62,7 +62,7 @@ void CChangeOnlinePINDlg::OnOK()
         EndDialog(IDOK);
 }
 
-void CChangeOnlinePINDlg::OnHelp()
+void CChangeOnlinePINDlg::OnHelpTopic()
 {
     OpenHelpTopic(topic::kChangePin);
 }

@@ -21,7 +21,7 @@ private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
     void OnOK() override;
-    void OnHelp() override;
+    void OnHelpTopic() override;
 
     void UpdateOkButton();
 
