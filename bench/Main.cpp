@@ -55,7 +55,8 @@ void CompareStartup()
     const double own = Median(times[0]);
     const double reference = Median(times[1]);
     Print({"first window, 10 contacts, vs appwiz.cpl",
-           Format("%.0f ms vs %.0f ms, %.2f times", own, reference, own / reference), "at most 1.0 times",
+           // Three places, so that a ratio a hair above 1 does not read as 1.00 beside its MISS.
+           Format("%.1f ms vs %.1f ms, %.3f times", own, reference, own / reference), "at most 1.0 times",
            own <= reference});
 }
 
