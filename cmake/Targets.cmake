@@ -3,7 +3,9 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# For size: the applet's code waits on the user and on Windows, not on the processor, and the less of it there
+# is, the sooner it is loaded.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_MODULE_LINKER_FLAGS_RELEASE "-s")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
@@ -19,6 +21,11 @@ set(tvqor_cxx_options
     -fexec-charset=CP1252 -Wall -Wextra -Wshadow -Wconversion -Wno-missing-field-initializers -Werror)
 # The optimiser of GCC 12 sees overruns in plain std::string assignments that are not there (bug 105329).
 list(APPEND tvqor_cxx_options -Wno-restrict -Wno-stringop-overflow)
+
+# What nearly every source includes, compiled once for each optimisation.
+set(tvqor_precompiled_headers
+    <algorithm> <array> <functional> <map> <memory> <optional> <span> <string> <vector>
+    "${PROJECT_SOURCE_DIR}/src/framework/Win32.h")
 
 add_library(tvqor_options INTERFACE)
 target_compile_options(tvqor_options INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${tvqor_cxx_options}>")
@@ -46,6 +53,9 @@ endfunction()
 # tvqor_module(<name> <file name> <source>...): one of the DLLs that ship, signed.
 function(tvqor_module name file_name)
     add_library(${name} MODULE ${ARGN})
+    # Sections that begin on a page of the file are mapped straight from it; Wine copies any others into
+    # memory at every load.
+    target_link_options(${name} PRIVATE -Wl,--file-alignment,4096)
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX "" OUTPUT_NAME "${file_name}")
     tvqor_sign(${name} "${tvqor_key}" "${tvqor_certificate}")
     install(FILES "$<TARGET_FILE:${name}>" DESTINATION .)
