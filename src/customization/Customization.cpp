@@ -15,9 +15,7 @@ std::optional<std::string> ReadUserOrMachine(const std::string& key, const char*
 
     // Only a value of the user's that is missing or holds no bytes gives way to the machine's. One that is
     // no text hides it all the same.
-    DWORD size = 0;
-    if (SHGetValueA(HKEY_CURRENT_USER, key.c_str(), name, nullptr, nullptr, &size) != ERROR_FILE_NOT_FOUND &&
-        size != 0)
+    if (RegistryValueHoldsBytes(HKEY_CURRENT_USER, key, name))
         return "";
     return ReadRegistryText(HKEY_LOCAL_MACHINE, key, name);
 }

@@ -34,6 +34,15 @@ std::optional<std::string> ReadRegistryText(HKEY root, const std::string& key, c
     return type == REG_EXPAND_SZ ? ExpandVariables(text) : text;
 }
 
+bool RegistryValueHoldsBytes(HKEY root, const std::string& key, const char* name)
+{
+    const UniqueRegistryKey opened = OpenForReading(root, key);
+    DWORD size = 0;
+    return opened &&
+           RegQueryValueExA(opened.get(), name, nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS &&
+           size != 0;
+}
+
 void WriteRegistryText(HKEY root, const std::string& key, const char* name, const std::string& text)
 {
     const auto size = static_cast<DWORD>(text.size() + 1);

@@ -11,6 +11,9 @@
 [[nodiscard]] std::optional<std::string> ReadRegistryText(HKEY root, const std::string& key,
                                                           const char* name);
 
+/// Whether the value is there and holds at least one byte, whatever its type.
+[[nodiscard]] bool RegistryValueHoldsBytes(HKEY root, const std::string& key, const char* name);
+
 /// Creates the key if need be. Throws `_com_error`.
 void WriteRegistryText(HKEY root, const std::string& key, const char* name, const std::string& text);
 
