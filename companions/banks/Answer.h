@@ -46,6 +46,8 @@ struct Answer {
     Segments results;
     Segments bpd;
     Segments upd;
+    /// Issued by a synchronisation that the bank has accepted.
+    std::string systemId;
 
     [[nodiscard]] static Answer With(Code code, std::string text)
     {

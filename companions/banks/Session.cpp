@@ -13,6 +13,13 @@ namespace {
 constexpr int kBankKeyBits = 1024;
 constexpr const char* kKeyTypes[] = {"S", "V"};
 
+// What the bank notes of the parameter data that it last sent a customer, so that it can tell what he was
+// given: the system id that a synchronisation issued, the number of his accounts and the two-step
+// procedures allowed him.
+constexpr std::string_view kSystemId = "SystemId";
+constexpr std::string_view kSentAccounts = "SentAccounts";
+constexpr std::string_view kSentTanProcedures = "SentTanProcedures";
+
 std::string BankPath(const Bank& bank, const std::string& suffix)
 {
     return DataPath(R"(Banks\)" + bank.code + suffix);
@@ -92,6 +99,32 @@ void Session::AddParametersIfWanted(Answer& answer) const
         answer.bpd = BpdOf(bank_);
         answer.upd = UpdOf(bank_, greeting_.userId, greeting_.customerId);
     }
+}
+
+void Session::NoteWhatItGives(Answer& answer) const
+{
+    const auto named = std::ranges::find(answer.messages, Code::AllowedTanProcedures, &ReturnMessage::code);
+    const bool givesParameters = !answer.bpd.empty() && !answer.IsRefusal();
+    if (named == answer.messages.end() && !givesParameters)
+        return;
+    if (givesParameters && greeting_.kind == DialogKind::Synchronise)
+        answer.systemId = NewSalt();
+
+    const DataLock lock;
+    Record user = LoadUser();
+    if (named != answer.messages.end()) {
+        std::string procedures;
+        for (const std::string& code : named->parameters)
+            procedures += (procedures.empty() ? "" : ",") + code;
+        user.Put(kSentTanProcedures, procedures);
+    }
+    if (givesParameters) {
+        user.Put(kSentAccounts,
+                 std::to_string(std::ranges::count(answer.upd, std::string("HIUPD"), &Segment::Name)));
+        if (!answer.systemId.empty())
+            user.Put(kSystemId, answer.systemId);
+    }
+    SaveUser(user);
 }
 
 std::string Session::UserPath() const

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] virtual Answer Open() = 0;
     [[nodiscard]] virtual Answer RunJob(const Segment& job);
     [[nodiscard]] virtual Answer RunRequest(PredefinedRequest request);
+    /// Keeps what an answer to the opening gives the customer, so that the bank can tell it later: the
+    /// two-step procedures that it names and the parameter data. An accepted synchronisation gets its system
+    /// id here.
+    void NoteWhatItGives(Answer& answer) const;
 
 protected:
     Session(const Bank& bank, Greeting greeting, std::optional<MediumAccess> medium)

@@ -146,11 +146,12 @@ private:
 
         std::unique_ptr<Session> session = Session::Create(bank, greeting, medium);
         Answer answer = session->Open();
+        session->NoteWhatItGives(answer);
         parties_ =
             Format("%s (%s), Benutzer %s", bank.name.c_str(), bank.code.c_str(), greeting.userId.c_str());
         Log(ToMessage(greeting, bank), answer, false);
 
-        LearnParameters(customer_, greeting, answer);
+        LearnParameters(customer_, answer);
         if (kind == DialogKind::FetchBankKeys)
             bankUserId_ = LearnBankKeys(customer_, *medium, answer);
         if (!answer.IsRefusal())

@@ -1,6 +1,5 @@
 #include "companions/dialog/Opening.h"
 
-#include "companions/security/Crypto.h"
 #include "companions/segments/Fields.h"
 #include "components/api/Properties.h"
 #include "framework/Text.h"
@@ -85,7 +84,7 @@ Segments ToMessage(const Greeting& greeting, const Bank& bank)
     return message;
 }
 
-void LearnParameters(const CustomerAccess& customer, const Greeting& greeting, const Answer& answer)
+void LearnParameters(const CustomerAccess& customer, const Answer& answer)
 {
     LearnTanProcedures(customer, answer);
     if (answer.bpd.empty())
@@ -97,8 +96,8 @@ void LearnParameters(const CustomerAccess& customer, const Greeting& greeting, c
     LearnBpd(customer, answer.bpd);
 
     if (!answer.IsRefusal()) {
-        if (greeting.kind == DialogKind::Synchronise)
-            customer.Put(prop::kCustomerSystemID, NewSalt());
+        if (!answer.systemId.empty())
+            customer.Put(prop::kCustomerSystemID, answer.systemId);
         customer.Put(kWasSynchronised, "1");
     }
     // A locked access gets its parameter data along with the refusal. The contact is then as complete as it

@@ -13,8 +13,8 @@ namespace practice {
 /// The greeting as it stands in the log.
 [[nodiscard]] Segments ToMessage(const Greeting& greeting, const Bank& bank);
 
-/// Keeps the parameter data and the TAN procedures that the bank has sent.
-void LearnParameters(const CustomerAccess& customer, const Greeting& greeting, const Answer& answer);
+/// Keeps the parameter data, the TAN procedures and the system id that the bank has sent.
+void LearnParameters(const CustomerAccess& customer, const Answer& answer);
 
 /// Keeps the bank's keys with the customer, and on a medium that has keys. Returns the user id that they
 /// are issued to; empty when there are none.

@@ -30,6 +30,10 @@ inline LONG liveObjects = 0;
 /// When set, it is called ahead of every method, and may throw to make that method fail.
 inline std::function<void()> beforeEveryCall;
 
+/// When set, it is told the result of every method, and may throw to make one that has done its work fail
+/// all the same, as a connection does that loses the answer. What the method handed out is not taken back.
+inline std::function<void(HRESULT)> afterEveryCall;
+
 /// Turns the exception being handled into the thread's error information, and returns its code.
 [[nodiscard]] HRESULT ReportCurrentException() noexcept;
 
@@ -38,18 +42,24 @@ inline std::function<void()> beforeEveryCall;
 template <class Body>
 HRESULT Guard(Body&& body) noexcept
 {
+    HRESULT result = S_OK;
     try {
         if (beforeEveryCall)
             beforeEveryCall();
-        if constexpr (std::is_void_v<decltype(body())>) {
+        if constexpr (std::is_void_v<decltype(body())>)
             body();
-            return S_OK;
-        } else {
-            return body();
-        }
+        else
+            result = body();
     } catch (...) {
-        return ReportCurrentException();
+        result = ReportCurrentException();
     }
+    try {
+        if (afterEveryCall)
+            afterEveryCall(result);
+    } catch (...) {
+        result = ReportCurrentException();
+    }
+    return result;
 }
 
 /// An object with the given interfaces, the interfaces that those extend, and error information.

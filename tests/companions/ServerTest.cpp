@@ -76,6 +76,20 @@ TEST(Server, AFailureOfAnyCallOfADialogReachesTheCallerAndLeaksNothing)
     }
 }
 
+TEST(Server, ACallMadeToFailAfterItsWorkKeepsWhatItDidAndReportsTheFailure)
+{
+    std::deque<ReplacedClass> linkedIn;
+    for (const practice::Class& served : practice::Classes())
+        linkedIn.emplace_back(served.id, served.make);
+    const qor::Contact contact = NewPinTanContact(kTwoStepBank);
+    practice::afterEveryCall = [](HRESULT) { throw practice::Error("Die Antwort ist verloren gegangen."); };
+    const HRESULT lost = ErrorOf([&] { contact.PutProperty(prop::kContact, "Neu"); });
+    practice::afterEveryCall = nullptr;
+
+    EXPECT_EQ(lost, E_FAIL);
+    EXPECT_EQ(contact.GetProperty(prop::kContact), "Neu");
+}
+
 TEST(BankDirectory, KnowsThePracticeBanksAloneEachUnderItsOwnProcedure)
 {
     const qor::BankRecord classic = qor::BankRecord::Find(kClassicBank).value();
