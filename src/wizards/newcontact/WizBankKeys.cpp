@@ -37,10 +37,12 @@ PageId PageAfterBankKeys(const qor::Security& medium)
     const KeyStatus ciphering = medium.GetKeyStatus(KeyId::BankCiphering, KeyStatus::Absent);
     if (ciphering == KeyStatus::Absent)
         return kStay;
+    if (MediumVouchesForBankKey(medium))
+        return IDD_WIZ_USER_KEYS;
 
     const bool confirmed =
         ciphering == KeyStatus::Active && (signature == KeyStatus::Active || signature == KeyStatus::Absent);
-    return confirmed || MediumVouchesForBankKey(medium) ? IDD_WIZ_USER_KEYS : IDD_WIZ_VERIFY_HASH;
+    return confirmed ? IDD_WIZ_USER_KEYS : IDD_WIZ_VERIFY_HASH;
 }
 
 } // namespace
