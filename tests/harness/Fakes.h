@@ -41,6 +41,8 @@ struct Recorder {
     std::vector<std::string> journal;
     /// A call whose line begins with one of these fails with its code, and is not in the journal.
     std::map<std::string, HRESULT> failures;
+    /// The same for a call that acts, but only the first such call fails.
+    std::map<std::string, HRESULT> failuresOnce;
 
     /// Throws when the call is to fail.
     void Read(const std::string& call) const;
