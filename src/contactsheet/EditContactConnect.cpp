@@ -61,7 +61,7 @@ bool CEditContactConnect::OnKillActive()
     return true;
 }
 
-void CEditContactConnect::OnOK()
+void CEditContactConnect::WriteChanges()
 {
     const std::string server = GetDlgItemText(IDC_CONNECT_ADDRESS);
     if (server.empty()) {

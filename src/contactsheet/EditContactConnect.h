@@ -13,7 +13,7 @@ private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    void WriteChanges() override;
 
     void UpdateControls();
     void ShowProxy(const Socks5Proxy& proxy);
