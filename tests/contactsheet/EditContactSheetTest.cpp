@@ -1,13 +1,10 @@
 #include "admin/HBCIAdminDlg.h"
-#include "companions/server/Classes.h"
 #include "contactsheet/ProxyPassword.h"
 #include "framework/Text.h"
 #include "res/ids/Admin.h"
 #include "tests/contactsheet/SheetRun.h"
 #include "tests/harness/ChildProcess.h"
 #include "tests/harness/Practice.h"
-
-#include <deque>
 
 namespace {
 
@@ -207,12 +204,7 @@ TEST(EditContactSheet, OpensFromTheContactListOnItsFirstOrItsLastPage)
 TEST(EditContactSheet, ShowsAFailureOnceAndGivesTheContactListBack)
 {
     (void)SynchronisedPinTanContact(kTwoStepBank);
-    std::deque<ReplacedClass> linkedIn;
-    for (const practice::Class& served : practice::Classes())
-        linkedIn.emplace_back(served.id, served.make);
-    const struct Healed {
-        ~Healed() { practice::beforeEveryCall = nullptr; }
-    } healed;
+    const LinkedInPractice linkedIn;
 
     User user([] { CHBCIAdminDlg(nullptr).DoModal(); });
     user.ClickRow(IDC_CONTACTS_LIST, 0);
