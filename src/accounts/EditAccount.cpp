@@ -95,8 +95,9 @@ void CEditAccount::OnOK()
 
 std::string CEditAccount::Load(const UpdField& field)
 {
-    std::string text = field.Read(account_);
-    loaded_.push_back({&field, text});
+    Variant value = field.ReadValue(account_);
+    std::string text = value.ToText();
+    loaded_.emplace_back(&field, std::move(value));
     return text;
 }
 
@@ -104,13 +105,12 @@ std::string CEditAccount::Load(const UpdField& field)
 // the next change to any of the user's accounts.
 void CEditAccount::Write(std::span<const FieldText> entries) const
 {
-    for (size_t count = 1; count <= entries.size(); ++count) {
-        const FieldText& entry = entries[count - 1];
+    for (size_t index = 0; index < entries.size(); ++index) {
         try {
-            entry.field->Write(account_, entry.text);
+            entries[index].field->Write(account_, entries[index].text);
         } catch (const _com_error&) {
-            // Also the field that failed: the component may have changed it all the same.
-            PutBack(entries.first(count));
+            // The one that failed as well: the component may have changed it all the same.
+            PutBack(entries.first(index + 1));
             throw;
         }
     }
@@ -121,9 +121,9 @@ void CEditAccount::PutBack(std::span<const FieldText> written) const
 {
     for (auto entry = written.rbegin(); entry != written.rend(); ++entry) {
         const auto loaded = std::find_if(loaded_.begin(), loaded_.end(),
-                                         [&](const FieldText& field) { return field.field == entry->field; });
+                                         [&](const auto& field) { return field.first == entry->field; });
         if (loaded != loaded_.end())
-            IgnoreComErrors([&] { loaded->field->Write(account_, loaded->text); });
+            IgnoreComErrors([&] { entry->field->Write(account_, loaded->second); });
     }
 }
 

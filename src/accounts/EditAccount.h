@@ -4,6 +4,7 @@
 #include "framework/Dialog.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 struct UpdField;
@@ -37,6 +38,6 @@ private:
     void PutBack(std::span<const FieldText> written) const;
 
     qor::Segment account_;
-    /// The fields as they were read, as far as they could be.
-    std::vector<FieldText> loaded_;
+    /// The fields that OK writes, as they were read, as far as they could be.
+    std::vector<std::pair<const UpdField*, Variant>> loaded_;
 };
