@@ -127,7 +127,7 @@ CNewWizard::CNewWizard(HWND parent)
 
 CNewWizard::~CNewWizard()
 {
-    // A wizard that is still open has its end here, while the state can tell which files are the run's.
+    // A wizard that is still open ends here, while the state is there to tell which files are the run's.
     DestroyWindow();
 }
 
@@ -190,18 +190,19 @@ bool CNewWizard::ConfirmCancel(CWizPage& page)
 
 void CNewWizard::PostNcDestroy()
 {
-    // Every end passes here: Cancel, a component's failure, the sheet closed by its owner, an exception.
-    // The user has been told what went wrong, and has not been asked to lose anything but the file that
-    // only this run could have used.
+    // Every end of the run passes here: Cancel, a component's failure, the sheet closed by its owner, an
+    // exception. Only Cancel asks first; at the others the user has been told what went wrong, and the
+    // files are of no use to anybody.
     DiscardUnfinishedKeyFiles();
     CPropertySheet::PostNcDestroy();
 }
 
 std::vector<std::string> CNewWizard::UnfinishedKeyFiles() const
 {
+    // From here on, the medium is the contact's.
     if (state_.NewContact)
         return {};
-    // Whichever way the user has gone since the bank had the keys of the medium in hand, its file is theirs.
+    // The bank has the keys of the medium in hand, which the user can no longer leave for another one.
     const bool keysSent = state_.UserKeysSent && state_.SecurityMediaType == MediaType::KeyFile;
     return state_.KeyFiles.OwnFilesBut(keysSent ? PathOfLocation(state_.SecurityMediaID) : "");
 }
