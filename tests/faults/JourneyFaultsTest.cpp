@@ -334,6 +334,11 @@ const Journey kJourneys[] = {
          EXPECT_FALSE(taken && !left.told.SawAnOnlineError() &&
                       left.told.Read(LoadText(IDS_KEY_SUBMISSION_FAILED)))
              << "The bank has said that it took the keys, and the wizard says that it has not.";
+         const bool kept = FileExists(TheSandbox().Path(kNewKeyFile));
+         EXPECT_FALSE(taken && !kept && !left.told.SawAnOnlineError())
+             << "The wizard has taken away the key file whose keys the bank holds.";
+         EXPECT_FALSE(kept && !taken && !FindContact(kKeyBank, "anna"))
+             << "The wizard has left behind a key file whose keys nobody has.";
      }},
     {"EditingAContact",
      EditBerta,
