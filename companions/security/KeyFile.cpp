@@ -6,6 +6,8 @@
 #include "components/api/Properties.h"
 #include "framework/Files.h"
 
+#include <optional>
+
 namespace practice {
 
 namespace {
@@ -16,6 +18,10 @@ struct EmptyFormat {
     std::string_view procedureVersion;
     std::string_view usualKeyLength;
 };
+
+constexpr std::string_view kUserNameItem = "UserName=";
+/// The wizard may put it after the name, for media that have several.
+constexpr std::string_view kSlotItem = "ContactIndex=";
 
 constexpr EmptyFormat kEmptyFormats[] = {
     {"TVRDH210", 2358, "1", "768"},
@@ -31,12 +37,15 @@ const EmptyFormat* FindFormatOfVersion(std::string_view procedureVersion)
     return nullptr;
 }
 
-/// Of a user from before files held several. His procedure version may have been raised since; only RDH-1
-/// has keys of 768 bits.
-std::string_view FormatOfUser(const Slot& slot)
+/// Of a file from before files held several users, which has one, whose name it does not know. The first
+/// name that changes it under his pass phrase is taken for the name that it was set up with.
+///
+/// His procedure version may have been raised since; only RDH-1 has keys of 768 bits.
+std::string FormatOfUser(const Slots& slots)
 {
+    const Slot& slot = slots.at(0);
     if (const EmptyFormat* format = FindFormatOfVersion(slot.GetProperty(prop::kSecurityProcedureVersion)))
-        return format->procedureVersion;
+        return std::string(format->procedureVersion);
     return slot.GetProperty(prop::kDesiredKeyLen) == "768" ? "1" : "2";
 }
 
@@ -50,14 +59,41 @@ const EmptyFormat* FindEmptyFormat(std::string_view content)
     return nullptr;
 }
 
+/// The user whom a location names after "?UserName=". The items of its query are separated by "&", so
+/// that a name with one in it would pass for a shorter one, "M&S" for "M", and its holder would have that
+/// user's keys: such a location is refused.
+std::string UserOfLocation(std::string_view location)
+{
+    const size_t query = location.find('?');
+    if (query == std::string_view::npos || query + 1 == location.size())
+        return "";
+
+    std::optional<std::string> user;
+    bool hasSlot = false;
+    for (std::string_view rest = location.substr(query + 1);;) {
+        const size_t end = rest.find('&');
+        const std::string_view item = rest.substr(0, end);
+        if (!user && item.starts_with(kUserNameItem))
+            user = item.substr(kUserNameItem.size());
+        else if (!hasSlot && item.starts_with(kSlotItem))
+            hasSlot = true;
+        else
+            throw Error("Der Benutzer der Schlüsseldatei ist nicht eindeutig benannt: Ein Benutzername darf "
+                        "kein \"&\" enthalten.",
+                        E_INVALIDARG);
+        if (end == std::string_view::npos)
+            return user.value_or("");
+        rest.remove_prefix(end + 1);
+    }
+}
+
 class KeyFile : public KeyMedium {
     [[nodiscard]] Facts GetFacts() const override { return {MediaType::KeyFile, kProcedureRdh, 1}; }
 
     void Unlock(const std::string& location, const std::string& pin) override
     {
-        const std::string path = KeyFilePath(location);
-        const Vault::Place place{path, "Die Schlüsseldatei \"" + path + "\"",
-                                 GetPathQueryValue(location, "UserName").value_or("")};
+        const std::string path = PathOfLocation(location);
+        const Vault::Place place{path, "Die Schlüsseldatei \"" + path + "\"", UserOfLocation(location)};
 
         const DataLock lock;
         if (const EmptyFormat* format = FindEmptyFormat(Vault::Load(place))) {
@@ -66,7 +102,7 @@ class KeyFile : public KeyMedium {
         }
         const Vault::Outline outline = Vault::Survey(place);
         if (outline.older)
-            vault_ = TakeOver(place, pin);
+            vault_ = Vault::TakeOver(place, pin, FormatOfUser);
         else if (outline.Holds(place.user))
             vault_ = Vault::Unlock(place, pin);
         else if (const EmptyFormat* format = FindFormatOfVersion(outline.format))
@@ -78,14 +114,6 @@ class KeyFile : public KeyMedium {
     [[nodiscard]] Slot NewUser(const EmptyFormat& format) const
     {
         return EmptySlot(format.procedureVersion, keyLength_.empty() ? format.usualKeyLength : keyLength_);
-    }
-
-    /// A file from before files held several users has one, whose name it does not know. The first name
-    /// that opens it with its pass phrase is taken for the name that it was set up with.
-    [[nodiscard]] static Vault TakeOver(const Vault::Place& place, const std::string& pin)
-    {
-        const Slots slots = Vault::Unlock({place.path, place.subject}, pin).Read();
-        return Vault::Create(place, pin, slots, FormatOfUser(slots.at(0)));
     }
 
     /// Two properties may come ahead of Open. The version is not kept, since the file's format tells it.
@@ -102,11 +130,6 @@ class KeyFile : public KeyMedium {
 };
 
 } // namespace
-
-std::string KeyFilePath(const std::string& location)
-{
-    return location.substr(0, location.find('?'));
-}
 
 ComPtr<IUnknown> MakeKeyFile()
 {

@@ -5,6 +5,7 @@
 #include "companions/server/ComObject.h"
 #include "framework/Bstr.h"
 #include "framework/ComError.h"
+#include "framework/Files.h"
 #include "framework/Text.h"
 
 namespace practice {
@@ -56,7 +57,7 @@ std::string AskForPinOf(const std::string& progId, const std::string& location)
 {
     if (!EqualsNoCase(progId, progid::kSecurityKeyFile))
         return AskForPin("Bitte geben Sie die PIN Ihrer Chipkarte ein.");
-    const std::string path = KeyFilePath(location);
+    const std::string path = PathOfLocation(location);
     return AskForPin(Format("Bitte geben Sie die PIN (Passwort) der Schlüsseldatei \"%s\" ein.",
                             PathFindFileNameA(path.c_str())));
 }

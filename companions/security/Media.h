@@ -17,9 +17,6 @@ namespace practice {
 [[nodiscard]] ComPtr<IUnknown> MakeCardTerminalManager();
 [[nodiscard]] ComPtr<IQorCardTerminal> MakeCardTerminal();
 
-/// The file of a key file's location, without the query that names its user.
-[[nodiscard]] std::string KeyFilePath(const std::string& location);
-
 /// Opens a contact's medium from its "SecurityProgID" and "SecurityMediaID". Without a PIN, a key file or
 /// card asks for it at once, and the PIN/TAN medium when it is first needed.
 ///

@@ -138,12 +138,32 @@ Vault::Outline Vault::Survey(const Place& place)
 Vault Vault::Unlock(Place place, std::string_view passPhrase)
 {
     const Contents contents = ReadContents(place);
-    const Part* part = contents.Find(place.user);
+    const std::string user = place.user;
+    return OpenPart(std::move(place), passPhrase, contents, user);
+}
+
+Vault Vault::TakeOver(Place place, std::string_view passPhrase,
+                      const std::function<std::string(const Slots&)>& formatOf)
+{
+    const Contents contents = ReadContents(place);
+    if (!contents.outline.older) {
+        // Written meanwhile, by a user who has taken it over. Perhaps this one.
+        return Unlock(std::move(place), passPhrase);
+    }
+    Vault vault = OpenPart(std::move(place), passPhrase, contents, "");
+    vault.formatTakenOver_ = formatOf(vault.ReadFrom(contents));
+    return vault;
+}
+
+Vault Vault::OpenPart(Place place, std::string_view passPhrase, const Contents& contents,
+                      std::string_view user)
+{
+    const Part* part = contents.Find(user);
     if (!part)
         throw Error(place.subject + " enthält diesen Benutzer nicht.", NTE_NOT_FOUND);
 
     Vault vault(std::move(place), passPhrase, part->salt, part->rounds);
-    if (!vault.key_.Unseal(part->sealed, contents.Context(vault.place_.user)))
+    if (!vault.key_.Unseal(part->sealed, contents.Context(user)))
         RefuseWrongPin();
     return vault;
 }
@@ -185,7 +205,8 @@ Slots Vault::Read() const
 
 Slots Vault::ReadFrom(const Contents& contents) const
 {
-    const Part* part = contents.Find(place_.user);
+    // A file from before has the one part, which is the user's without a name or the one's who took it over.
+    const Part* part = contents.Find(contents.outline.older ? "" : place_.user);
     if (!part || part->salt != salt_)
         throw Error(place_.subject + " wurde seit dem Öffnen ersetzt oder hat eine neue PIN (Passwort).",
                     STG_E_NOTCURRENT);
@@ -215,14 +236,18 @@ void Vault::ChangePassPhrase(std::string_view passPhrase)
     Contents contents = ReadContents(place_);
     const Slots slots = ReadFrom(contents);
     Vault changed(place_, passPhrase, NewSalt(), stretchingRounds);
+    changed.formatTakenOver_ = formatTakenOver_;
     changed.Write(std::move(contents), slots);
     *this = std::move(changed);
 }
 
 void Vault::Write(Contents contents, const Slots& slots) const
 {
-    // An older file has only the part of the user without a name, and that is this one.
-    contents.outline.older = false;
+    if (contents.outline.older) {
+        // Its one part becomes this user's alone.
+        contents = {};
+        contents.outline.format = formatTakenOver_;
+    }
     Part part{place_.user, rounds_, salt_, key_.Seal(EncodeSlots(slots), contents.Context(place_.user))};
     const auto found = std::ranges::find(contents.parts, place_.user, &Part::user);
     if (found == contents.parts.end())

@@ -3,6 +3,7 @@
 #include "companions/security/Crypto.h"
 #include "companions/security/Slot.h"
 
+#include <functional>
 #include <vector>
 
 namespace practice {
@@ -46,6 +47,12 @@ public:
     /// wrong pass phrase.
     [[nodiscard]] static Vault Unlock(Place place, std::string_view passPhrase);
 
+    /// Of a file from before files held several users, for the user of the place, who takes its one part
+    /// over. The file stays as it is until the first change, which writes it in the present form, with
+    /// his part alone and of the format that `formatOf` gives for his slots. Throws as Unlock does.
+    [[nodiscard]] static Vault TakeOver(Place place, std::string_view passPhrase,
+                                        const std::function<std::string(const Slots&)>& formatOf);
+
     /// A file with the one user. Replaces whatever is at the place.
     [[nodiscard]] static Vault Create(Place place, std::string_view passPhrase, const Slots& slots,
                                       std::string_view format = {});
@@ -67,6 +74,10 @@ public:
 private:
     Vault(Place place, std::string_view passPhrase, std::string salt, std::uint32_t rounds);
 
+    /// For the user of the place, the part of `user` in the contents. Throws for a wrong pass phrase.
+    [[nodiscard]] static Vault OpenPart(Place place, std::string_view passPhrase, const Contents& contents,
+                                        std::string_view user);
+
     [[nodiscard]] Slots ReadFrom(const Contents& contents) const;
     /// Puts the user's part into the contents, and them into the file.
     void Write(Contents contents, const Slots& slots) const;
@@ -75,6 +86,8 @@ private:
     std::string salt_;
     std::uint32_t rounds_;
     SealingKey key_;
+    /// For a file from before that the user has taken over: its format, once it is written.
+    std::string formatTakenOver_;
 };
 
 } // namespace practice

@@ -11,7 +11,12 @@ Variant ComponentOf(const UpdField& field)
 
 std::string UpdField::Read(const qor::Segment& segment) const
 {
-    return segment.GetField(element, ComponentOf(*this)).ToText();
+    return ReadValue(segment).ToText();
+}
+
+Variant UpdField::ReadValue(const qor::Segment& segment) const
+{
+    return segment.GetField(element, ComponentOf(*this));
 }
 
 void UpdField::Write(const qor::Segment& segment, const Variant& value) const

@@ -10,6 +10,8 @@ struct UpdField {
 
     /// Empty for a field without a value.
     [[nodiscard]] std::string Read(const qor::Segment& segment) const;
+    /// As the segment has it: empty, a text or a number.
+    [[nodiscard]] Variant ReadValue(const qor::Segment& segment) const;
     void Write(const qor::Segment& segment, const Variant& value) const;
 };
 

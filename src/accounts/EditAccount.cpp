@@ -47,11 +47,11 @@ void CEditAccount::OnInitDialog()
     std::string currency;
     IgnoreComErrors([&] {
         SetDlgItemText(IDC_ACCOUNT_BANK_CODE, hiupd::kBankCode.Read(account_));
-        SetDlgItemText(IDC_ACCOUNT_NUMBER, hiupd::kAccountNumber.Read(account_));
-        SetDlgItemText(IDC_ACCOUNT_CUSTOMER_ID, hiupd::kCustomerId.Read(account_));
-        SetDlgItemText(IDC_ACCOUNT_PRODUCT, hiupd::kProductName.Read(account_));
-        currency = hiupd::kCurrency.Read(account_);
-        SetDlgItemText(IDC_ACCOUNT_HOLDER, hiupd::kName1.Read(account_));
+        SetDlgItemText(IDC_ACCOUNT_NUMBER, Load(hiupd::kAccountNumber));
+        SetDlgItemText(IDC_ACCOUNT_CUSTOMER_ID, Load(hiupd::kCustomerId));
+        SetDlgItemText(IDC_ACCOUNT_PRODUCT, Load(hiupd::kProductName));
+        currency = Load(hiupd::kCurrency);
+        SetDlgItemText(IDC_ACCOUNT_HOLDER, Load(hiupd::kName1));
     });
 
     const bool isEuro = currency == kEuro;
@@ -80,14 +80,51 @@ void CEditAccount::OnOK()
         return;
     }
 
+    const FieldText entries[] = {
+        {&hiupd::kAccountNumber, GetDlgItemText(IDC_ACCOUNT_NUMBER)},
+        {&hiupd::kCustomerId, GetDlgItemText(IDC_ACCOUNT_CUSTOMER_ID)},
+        {&hiupd::kCurrency, currency},
+        {&hiupd::kName1, GetDlgItemText(IDC_ACCOUNT_HOLDER)},
+        {&hiupd::kProductName, GetDlgItemText(IDC_ACCOUNT_PRODUCT)},
+    };
     ReportComErrors([&] {
-        hiupd::kAccountNumber.Write(account_, GetDlgItemText(IDC_ACCOUNT_NUMBER));
-        hiupd::kCustomerId.Write(account_, GetDlgItemText(IDC_ACCOUNT_CUSTOMER_ID));
-        hiupd::kCurrency.Write(account_, currency);
-        hiupd::kName1.Write(account_, GetDlgItemText(IDC_ACCOUNT_HOLDER));
-        hiupd::kProductName.Write(account_, GetDlgItemText(IDC_ACCOUNT_PRODUCT));
+        Write(entries);
         EndDialog(IDOK);
     });
+}
+
+std::string CEditAccount::Load(const UpdField& field)
+{
+    Variant value = field.ReadValue(account_);
+    std::string text = value.ToText();
+    loaded_.emplace_back(&field, std::move(value));
+    return text;
+}
+
+// The segment is the account itself, and not a copy of it: what a failed OK left in it would be stored with
+// the next change to any of the user's accounts.
+void CEditAccount::Write(std::span<const FieldText> entries) const
+{
+    for (size_t index = 0; index < entries.size(); ++index) {
+        try {
+            entries[index].field->Write(account_, entries[index].text);
+        } catch (const _com_error&) {
+            // The one that failed as well: the component may have changed it all the same.
+            PutBack(entries.first(index + 1));
+            throw;
+        }
+    }
+}
+
+// A field that could not be read at all is left as the user typed it, since nothing is known to put back.
+void CEditAccount::PutBack(std::span<const FieldText> written) const
+{
+    for (auto entry = written.rbegin(); entry != written.rend(); ++entry) {
+        const auto loaded = std::find_if(loaded_.begin(), loaded_.end(),
+                                         [&](const auto& field) { return field.first == entry->field; });
+        if (loaded != loaded_.end())
+            IgnoreComErrors([&] { entry->field->Write(account_, loaded->second); });
+    }
 }
 
 void CEditAccount::OnHelpTopic()

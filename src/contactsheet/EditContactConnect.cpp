@@ -61,7 +61,7 @@ bool CEditContactConnect::OnKillActive()
     return true;
 }
 
-void CEditContactConnect::OnOK()
+void CEditContactConnect::WriteChanges()
 {
     const std::string server = GetDlgItemText(IDC_CONNECT_ADDRESS);
     if (server.empty()) {
@@ -99,12 +99,11 @@ void CEditContactConnect::ShowProxy(const Socks5Proxy& proxy)
     SetDlgItemText(IDC_CONNECT_PROXY_HOST, proxy.host);
     SetDlgItemText(IDC_CONNECT_PROXY_PORT, proxy.port);
     SetDlgItemText(IDC_CONNECT_PROXY_USER, proxy.user);
-    const std::string password = DecodeProxyPassword(proxy.encodedPassword);
     // A password that cannot be read here, perhaps because this user's key is gone, may be read again
-    // where the key is: it is kept as it is, and only a password that the user types replaces it.
-    if (password.empty())
-        unreadablePassword_ = proxy.encodedPassword;
-    SetDlgItemText(IDC_CONNECT_PROXY_PASSWORD, password);
+    // where the key is. The field may hold less than was decoded, so it is compared with what it took.
+    storedPassword_ = proxy.encodedPassword;
+    SetDlgItemText(IDC_CONNECT_PROXY_PASSWORD, DecodeProxyPassword(storedPassword_));
+    shownPassword_ = GetDlgItemText(IDC_CONNECT_PROXY_PASSWORD);
 }
 
 void CEditContactConnect::ShowSuffix(bool isPort)
@@ -126,12 +125,18 @@ std::optional<Socks5Proxy> CEditContactConnect::EnteredProxy() const
 {
     if (!UsesProxy())
         return std::nullopt;
-    const std::string password = GetDlgItemText(IDC_CONNECT_PROXY_PASSWORD);
     return Socks5Proxy{.host = GetDlgItemText(IDC_CONNECT_PROXY_HOST),
                        .port = GetDlgItemText(IDC_CONNECT_PROXY_PORT),
                        .user = GetDlgItemText(IDC_CONNECT_PROXY_USER),
-                       .encodedPassword =
-                           password.empty() ? unreadablePassword_ : EncodeProxyPassword(password)};
+                       .encodedPassword = EnteredPassword()};
+}
+
+std::string CEditContactConnect::EnteredPassword() const
+{
+    const std::string password = GetDlgItemText(IDC_CONNECT_PROXY_PASSWORD);
+    if (password == shownPassword_)
+        return storedPassword_;
+    return password.empty() ? "" : EncodeProxyPassword(password);
 }
 
 std::string CEditContactConnect::EnteredSuffix() const

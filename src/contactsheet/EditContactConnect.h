@@ -13,7 +13,7 @@ private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    void WriteChanges() override;
 
     void UpdateControls();
     void ShowProxy(const Socks5Proxy& proxy);
@@ -21,6 +21,8 @@ private:
 
     [[nodiscard]] bool UsesProxy() const;
     [[nodiscard]] std::optional<Socks5Proxy> EnteredProxy() const;
+    /// Encoded.
+    [[nodiscard]] std::string EnteredPassword() const;
     [[nodiscard]] std::string EnteredSuffix() const;
     /// False when the user thinks better of an address that is unusual for the medium.
     [[nodiscard]] bool StoreAddress(const std::string& address) const;
@@ -29,6 +31,9 @@ private:
     MediaType mediaType_ = MediaType::KeyFile;
     ProxyAddress loadedAddress_;
     std::string loadedSuffix_;
-    /// The stored password as it was, when it could not be decoded.
-    std::string unreadablePassword_;
+    /// The password as it is stored, and what its field showed of it. A key other than the one that encoded
+    /// it may decode it to nonsense that looks like a password, so only a password that the user types
+    /// replaces the stored one.
+    std::string storedPassword_;
+    std::string shownPassword_;
 };

@@ -69,7 +69,7 @@ bool CEditContactContact::OnKillActive()
     return AcceptNameCharacters(GetDlgItemText(IDC_CONTACT_DISPLAY_NAME));
 }
 
-void CEditContactContact::OnOK()
+void CEditContactContact::WriteChanges()
 {
     const Values entered = Entered();
     if (entered.name != loaded_.name && !Rename(entered.name))

@@ -21,7 +21,7 @@ private:
     [[nodiscard]] const MessageMap& GetMessageMap() const override;
     void OnInitDialog() override;
     bool OnKillActive() override;
-    void OnOK() override;
+    void WriteChanges() override;
 
     void OnChooseVersion();
     void OnBrowse();

@@ -38,7 +38,7 @@ void CEditContactITan::OnInitDialog()
         ShowDlgItem(radio, false);
 }
 
-void CEditContactITan::OnOK()
+void CEditContactITan::WriteChanges()
 {
     // Also when nothing was touched: a preference that the bank no longer allows is dropped.
     contact_.PutProperty(prop::kSicherheitsfunktion, ChosenCode());

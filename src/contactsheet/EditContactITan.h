@@ -11,7 +11,7 @@ public:
 
 private:
     void OnInitDialog() override;
-    void OnOK() override;
+    void WriteChanges() override;
 
     /// Empty when no radio button is checked.
     [[nodiscard]] std::string ChosenCode() const;

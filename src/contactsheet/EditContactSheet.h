@@ -10,7 +10,8 @@
 /// "Eigenschaften von Homebanking Kontakt": chooses the pages that suit a contact. Each page reads the
 /// contact when it is first shown, and on OK writes what the user has changed.
 ///
-/// The constructor and DoModal throw `_com_error` when the contact cannot be read or written.
+/// The constructor and DoModal throw `_com_error` when the contact cannot be read. A write that fails is
+/// shown by its page, and the sheet closes after OK all the same.
 class CEditContactSheet : public CPropertySheet {
 public:
     enum class StartOn {

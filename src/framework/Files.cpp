@@ -86,6 +86,11 @@ std::string ExtensionOf(std::string_view path)
     return std::string(FileNameOf(path).substr(StemOf(path).size()));
 }
 
+std::string PathOfLocation(std::string_view location)
+{
+    return std::string(location.substr(0, location.find('?')));
+}
+
 std::optional<std::string> GetPathQueryValue(std::string_view location, std::string_view name)
 {
     for (size_t mark = location.find('?'); mark != std::string_view::npos; mark = location.find('&')) {

@@ -20,6 +20,10 @@
 [[nodiscard]] std::string StemOf(std::string_view path);
 [[nodiscard]] std::string ExtensionOf(std::string_view path);
 
+/// The file of a medium's location, without the query that may follow it: "A:\Bank.fst" of
+/// "A:\Bank.fst?UserName=anna".
+[[nodiscard]] std::string PathOfLocation(std::string_view location);
+
 /// The value that the query after a location's first "?" gives a name, as in "A:\Bank.fst?UserName=anna".
 /// The first item that begins with the name decides: without a "=" after the name, there is none.
 [[nodiscard]] std::optional<std::string> GetPathQueryValue(std::string_view location, std::string_view name);

@@ -50,7 +50,7 @@ void CChangePIN::OnOK()
         !ConfirmIfEmptyPin(newPin, MB_ICONEXCLAMATION))
         return;
     if (!ReportComErrors([&] { ChangePin(oldPin, newPin); }))
-        EndDialog(IDCANCEL);
+        EndDialog(IDOK);
 }
 
 void CChangePIN::ChangePin(const std::string& oldPin, const std::string& newPin)
@@ -61,7 +61,7 @@ void CChangePIN::ChangePin(const std::string& oldPin, const std::string& newPin)
     const CWaitCursor wait;
     const qor::Security medium = contact_ ? contact_.OpenSecurity(oldPin) : medium_;
     if (!medium) {
-        EndDialog(IDCANCEL);
+        EndDialog(IDOK);
         return;
     }
     if (!contact_ && !ReportComErrors([&] { OpenForPinChange(medium, oldPin); }))

@@ -3,8 +3,9 @@
 #include "components/Contact.h"
 #include "framework/Dialog.h"
 
-/// "Ändern der PIN (Passwort)": changes the PIN of a chip card or key file. It ends with IDOK only when the
-/// new PIN is in force.
+/// "Ändern der PIN (Passwort)": changes the PIN of a chip card or key file. It ends with IDCANCEL when the
+/// user keeps the old PIN, and with IDOK once the change has been tried, whether or not the medium took the
+/// new PIN: only the message of success tells the user that it did.
 class CChangePIN : public CDialog {
 public:
     explicit CChangePIN(qor::Customer contact, HWND parent = nullptr);

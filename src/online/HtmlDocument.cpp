@@ -53,6 +53,8 @@ std::string LoadCustomResource(UINT name, const char* type)
 
 bool WriteDocument(const std::string& path, const Html& document)
 {
+    // Through a draft that replaces the old document: a write that fails half way must not leave half an
+    // INI letter, which the user could sign and post with the key's modulus cut short.
     return WriteWholeFile(path, document.Markup(), IfExists::Replace) == ERROR_SUCCESS;
 }
 

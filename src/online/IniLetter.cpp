@@ -49,21 +49,27 @@ void AddHash(Placeholders& values, const qor::Security& medium)
 bool BuildIniLetter(const std::string& contact, const qor::Security& medium, const std::string& path,
                     const std::string& customerId, const std::string& hbciVersion)
 {
+    // What the letter cannot do without, before what it may leave blank.
     const std::string bankName = medium.GetProperty(prop::kBankName);
     const std::string bankCode = medium.GetProperty(prop::kBankCode);
+    const std::string userId = medium.GetProperty(prop::kUserID);
+    const std::string keyNumber = medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Number);
+    const std::string keyVersion = medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Version);
+    const Bytes modulus = HexToBytes(medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Modulus));
+
     Placeholders values{
         {"%CONTACT%", contact},
         {"%BANKNAME%", bankName.empty() ? bankCode : bankName},
-        {"%USERID%", medium.GetProperty(prop::kUserID)},
+        {"%USERID%", userId},
         {"%KUNDENID%", customerId},
-        {"%KEYNUMBER%", medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Number)},
-        {"%KEYVERSION%", medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Version)},
+        {"%KEYNUMBER%", keyNumber},
+        {"%KEYVERSION%", keyVersion},
         {"%HBCIVERSION%", hbciVersion},
         {"%SECURITYPROCEDURE%", medium.TryGetProperty(prop::kSecurityProcedureCode) + '-' +
                                     medium.TryGetProperty(prop::kSecurityProcedureVersion)},
     };
     AddDateAndTime(values);
-    AddModulus(values, HexToBytes(medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Modulus)));
+    AddModulus(values, modulus);
     AddHash(values, medium);
 
     return WriteDocument(path, FillTemplate(LoadCustomResource(IDR_INI_LETTER, "INILETTER"), values));

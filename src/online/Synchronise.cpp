@@ -15,20 +15,18 @@ namespace {
 constexpr std::string_view kAnyPinLength = "99";
 
 /// False when the user would rather keep the accounts that were entered by hand.
-bool GiveUpManualAccounts(const qor::Contact& contact, HWND owner)
+bool ConfirmDiscardingManualAccounts(HWND owner)
 {
-    if (contact.GetNumber(prop::kManualUPD) == 0)
-        return true;
-    if (!Confirm(IDS_CONFIRM_DISCARD_MANUAL_ACCOUNTS, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, owner))
-        return false;
-    contact.PutProperty(prop::kManualUPD, "");
-    return true;
+    return Confirm(IDS_CONFIRM_DISCARD_MANUAL_ACCOUNTS, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, owner);
 }
 
 /// A bank sends its parameter data only to a customer who has none, or older ones.
-void ForgetParameterData(const qor::Contact& contact)
+void ForgetParameterData(const qor::Contact& contact, bool hasManualAccounts)
 {
     contact.GetUpd().Reset();
+    // Only once they are gone: while the mark is set, no synchronisation discards them unasked.
+    if (hasManualAccounts)
+        contact.PutProperty(prop::kManualUPD, "");
     contact.GetBpd().Reset();
     contact.PutProperty(prop::kMaxPINLength, kAnyPinLength);
 }
@@ -50,14 +48,15 @@ void OfferManualAccounts(const qor::Contact& contact)
 
 void RunSynchronisation(const qor::Contact& contact, HWND owner)
 {
-    if (!GiveUpManualAccounts(contact, owner))
+    const bool hasManualAccounts = contact.GetNumber(prop::kManualUPD) != 0;
+    if (hasManualAccounts && !ConfirmDiscardingManualAccounts(owner))
         return;
 
     // In this order, so that the owner is enabled, and can take the activation, when the window goes.
     std::optional<CHBCIOnline> online;
     const WindowDisabler disabledOwner(GetAncestor(owner, GA_ROOT));
 
-    ForgetParameterData(contact);
+    ForgetParameterData(contact, hasManualAccounts);
     const qor::Dialog dialog = contact.GetDialog();
     if (!dialog)
         return;

@@ -43,7 +43,9 @@ public:
 private:
     enum class Outcome { Succeeded, Failed, TryAgain };
 
+    bool Synchronise();
     void FetchMissingBankKeys();
+    void AdoptBankUserId(const std::string& bankUserId);
     Outcome Attempt();
     Outcome JudgeTwoStep(const qor::Response& response, const std::string& codes);
     Outcome JudgeClassic(const qor::Response& response);
@@ -55,6 +57,8 @@ private:
     void PutHkvvbVersion(const char* version);
     /// Between two attempts, which the log tells as one connection.
     void CloseQuietly();
+    /// After a failed call, whose error is what the user is to read.
+    void AbortQuietly();
 
     const qor::Contact& contact_;
     CHBCIOnline& online_;
@@ -68,6 +72,17 @@ private:
 };
 
 bool Synchronisation::Run()
+{
+    try {
+        return Synchronise();
+    } catch (...) {
+        // The error ends the synchronisation, but the bank is not to be left with a dialog that nobody ends.
+        AbortQuietly();
+        throw;
+    }
+}
+
+bool Synchronisation::Synchronise()
 {
     online_.AddLine(IDS_CONNECTING);
     FetchMissingBankKeys();
@@ -103,12 +118,23 @@ void Synchronisation::FetchMissingBankKeys()
         return;
 
     if (online_.ShowResult(dialog_.Open(DialogKind::FetchBankKeys, customerId_))) {
-        if (const std::string bankUserId = dialog_.GetBankUserID(); !bankUserId.empty()) {
-            contact_.TryPutProperty(prop::kBankUserID, bankUserId);
-            dialog_.GetSecurity().PutProperty(prop::kBankUserID, bankUserId);
-        }
+        if (const std::string bankUserId = dialog_.GetBankUserID(); !bankUserId.empty())
+            AdoptBankUserId(bankUserId);
     }
     CloseQuietly();
+}
+
+/// The contact keeps it and the medium signs with it: the one is not to hold it without the other.
+void Synchronisation::AdoptBankUserId(const std::string& bankUserId)
+{
+    const std::string previous = contact_.GetProperty(prop::kBankUserID);
+    contact_.PutProperty(prop::kBankUserID, bankUserId);
+    try {
+        dialog_.GetSecurity().PutProperty(prop::kBankUserID, bankUserId);
+    } catch (const _com_error&) {
+        contact_.TryPutProperty(prop::kBankUserID, previous);
+        throw;
+    }
 }
 
 Synchronisation::Outcome Synchronisation::Attempt()
@@ -211,6 +237,14 @@ void Synchronisation::CloseQuietly()
 {
     if (dialog_.IsOpen())
         dialog_.Close();
+}
+
+void Synchronisation::AbortQuietly()
+{
+    IgnoreComErrors([&] {
+        if (dialog_.IsOpen())
+            dialog_.Abort();
+    });
 }
 
 } // namespace

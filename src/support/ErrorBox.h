@@ -2,7 +2,8 @@
 
 #include "framework/ComError.h"
 
-/// Tells the user of a failed component call. The box has no owner, and so disables no window.
+/// Tells the user of a failed component call. The box has no owner; the thread's windows take no input while
+/// it shows.
 void ShowComError(const _com_error& error) noexcept;
 
 /// Tells the user what Windows has to say about one of its error codes.

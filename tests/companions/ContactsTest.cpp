@@ -211,17 +211,18 @@ TEST(Contacts, AProcessKilledWhileItWritesLeavesTheOldOrTheNewContent)
     }
 }
 
-const ChildJob kMoveAnna("MoveAnna", [](const std::string& userId) {
-    const qor::Customer anna = Find("anna");
-    anna.PutProperty(prop::kContact, "Anna Neu");
-    anna.PutProperty(prop::kUserID, userId);
-});
+const ChildJob kMoveAnna("MoveAnna",
+                         [](const std::string& userId) { Find("anna").PutProperty(prop::kUserID, userId); });
 
 TEST(Contacts, OneThatHasBeenReadFollowsWhatOthersWriteAndRemove)
 {
     const qor::Customer anna = Create("anna");
     anna.PutProperty(prop::kContact, "Anna");
     EXPECT_EQ(anna.GetProperty(prop::kContact), "Anna");
+
+    // A change of a property alone leaves the file where it was.
+    ASSERT_EQ(ChildProcess(kRenameAnna, "Anna Neu").Wait(), ChildEnd::Done);
+    EXPECT_EQ(anna.GetProperty(prop::kContact), "Anna Neu");
 
     ASSERT_EQ(ChildProcess(kMoveAnna, "anna2").Wait(), ChildEnd::Done);
     EXPECT_EQ(anna.GetUserID(), "anna2");

@@ -217,11 +217,33 @@ TEST(KeyFile, EachUserNameHasAUserOfItsOwn)
     }
 }
 
-TEST(KeyFile, AFileFromBeforeKeepsItsUserForTheNameThatOpensItFirst)
+TEST(KeyFile, RefusesAUserNameThatWouldPassForAnother)
+{
+    const std::string path = NewFile(kEmptyRdh2, "KEYS.KEY");
+    SetUpUser(UserOf(path, "M"));
+    const std::string before = ReadWholeFile(path);
+    for (const std::string user : {"M&S", "M&", "M&UserName=M", "M&ContactIndex=1&S"})
+        EXPECT_EQ(ErrorOfOpening(UserOf(path, user)), E_INVALIDARG) << user;
+    try {
+        Open(UserOf(path, "M&S"));
+    } catch (const _com_error& error) {
+        EXPECT_THAT(ToNarrow(static_cast<const wchar_t*>(error.Description())), HasSubstr("kein \"&\""));
+    }
+    EXPECT_EQ(ReadWholeFile(path), before);
+    EXPECT_EQ(Open(UserOf(path, "M") + "&ContactIndex=1").GetProperty(prop::kUserID), "Anna Beispiel");
+}
+
+TEST(KeyFile, AFileFromBeforeStaysAsItIsUntilTheNameThatChangesItFirstTakesItsUser)
 {
     const struct {
         std::string version, keyLength, newcomersVersion;
-    } cases[] = {{"1", "768", "1"}, {"3", "1024", "2"}};
+        void (*change)(const qor::Security&);
+        std::string passPhraseAfter;
+    } cases[] = {
+        {"1", "768", "1", [](const qor::Security& anna) { anna.PutProperty(prop::kCustomerID, "K1"); },
+         kPassPhrase},
+        {"3", "1024", "2", [](const qor::Security& anna) { anna.ChangePin("Annas neue"); }, "Annas neue"},
+    };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.version);
         practice::Slot slot = practice::EmptySlot(test.version, test.keyLength);
@@ -232,16 +254,23 @@ TEST(KeyFile, AFileFromBeforeKeepsItsUserForTheNameThatOpensItFirst)
         const std::string path = NewFile(older, "KEYS.KEY");
 
         EXPECT_EQ(ErrorOfOpening(UserOf(path, "anna"), "falsch"), practice::kWrongPin);
+        // Read as for the INI letter.
+        const qor::Security anna = Open(UserOf(path, "anna"));
+        EXPECT_EQ(anna.GetProperty(prop::kUserID), "Anna Beispiel");
+        EXPECT_EQ(ModulusOf(anna, KeyId::UserSignature), slot.GetKey(KeyId::UserSignature).modulus);
+        EXPECT_EQ(ErrorOfOpening(UserOf(path, "bert"), "Berts eigene"), practice::kWrongPin);
         EXPECT_EQ(ReadWholeFile(path), older);
-        EXPECT_EQ(Open(UserOf(path, "anna")).GetProperty(prop::kUserID), "Anna Beispiel");
-        EXPECT_EQ(SlotsOf(path, "anna"), practice::Slots{slot});
+
+        test.change(anna);
+        const practice::Slots annas = SlotsOf(path, "anna", test.passPhraseAfter);
+        EXPECT_EQ(annas.at(0).GetKey(KeyId::UserSignature), slot.GetKey(KeyId::UserSignature));
 
         const qor::Security bert = Open(UserOf(path, "bert"), "Berts eigene");
         EXPECT_EQ(bert.GetProcedure().version, test.newcomersVersion);
         EXPECT_EQ(bert.GetKeyStatus(KeyId::UserSignature), KeyStatus::Absent);
         bert.GenerateKey(KeyId::UserSignature);
         EXPECT_EQ(ModulusOf(bert, KeyId::UserSignature).size() * 4, ToInt(test.keyLength));
-        EXPECT_EQ(SlotsOf(path, "anna"), practice::Slots{slot});
+        EXPECT_EQ(SlotsOf(path, "anna", test.passPhraseAfter), annas);
     }
 }
 

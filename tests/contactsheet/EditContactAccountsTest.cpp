@@ -15,13 +15,26 @@ ComPtr<FakeSegment> Account(const std::string& number, const std::string& second
                                                  {"Kundenid1,1", "4711"}});
 }
 
+/// What the account dialog shows of each account, as the banking component has stored it.
+User::Table StoredAccounts(std::string_view contact = "anna")
+{
+    User::Table table;
+    const qor::Segments accounts = StoredContact(contact).GetUpd().GetAccounts();
+    for (int index = 0; index < accounts.GetCount(); ++index) {
+        const qor::Segment account = accounts.GetItem(index);
+        std::vector<std::string>& fields = table.emplace_back();
+        for (const UpdField& field : {hiupd::kAccountNumber, hiupd::kCustomerId, hiupd::kCurrency,
+                                      hiupd::kName1, hiupd::kProductName})
+            fields.push_back(field.Read(account));
+    }
+    return table;
+}
+
 std::vector<std::string> StoredNumbers()
 {
     std::vector<std::string> numbers;
-    const qor::Segments accounts = StoredContact("anna").GetUpd().GetAccounts();
-    numbers.reserve(accounts.GetCount());
-    for (int index = 0; index < accounts.GetCount(); ++index)
-        numbers.push_back(hiupd::kAccountNumber.Read(accounts.GetItem(index)));
+    for (const std::vector<std::string>& account : StoredAccounts())
+        numbers.push_back(account.at(0));
     return numbers;
 }
 
@@ -95,6 +108,51 @@ TEST(EditContactAccounts, StoresNothingThatIsCancelledOrRefused)
 
     user.Click(IDOK);
     EXPECT_THAT(run.upd->journal, IsEmpty());
+}
+
+TEST(EditContactAccounts, StoresNothingOfAnEditThatFailedHalfWayAndWasCancelled)
+{
+    constexpr int kCurrencyField = 2;
+    constexpr int kHolderField = 3;
+    for (const std::string contact : {"anna", "berta"}) {
+        SCOPED_TRACE(contact);
+        const bool removes = contact == "berta";
+        (void)SynchronisedPinTanContact(kTwoStepBank, contact);
+        const LinkedInPractice linkedIn;
+        User::Table expected = StoredAccounts(contact);
+        ASSERT_GE(expected.size(), 2U);
+        User user = OpenSheet(StoredContact(contact));
+        user.OpenTab("Konten");
+
+        user.DoubleClickRow(IDC_ACCOUNTS_LIST, 0);
+        user.Type(IDC_ACCOUNT_NUMBER, "999");
+        user.Type(IDC_ACCOUNT_CUSTOMER_ID, "0815");
+        int calls = 0;
+        practice::beforeEveryCall = [&] {
+            // The number and the customer id are written, the currency is not.
+            if (++calls == kCurrencyField + 1)
+                throw std::logic_error("broken");
+        };
+        user.Click(IDOK);
+        user.Answer("unerwarteter Fehler", IDOK, MB_OK | MB_ICONERROR);
+        practice::beforeEveryCall = nullptr;
+        user.Click(IDCANCEL);
+
+        if (removes) {
+            user.ClickRow(IDC_ACCOUNTS_LIST, 1);
+            user.Click(IDC_ACCOUNTS_REMOVE);
+            user.Answer(IDS_CONFIRM_REMOVE_ACCOUNT, IDYES);
+            expected.erase(expected.begin() + 1);
+        } else {
+            user.DoubleClickRow(IDC_ACCOUNTS_LIST, 1);
+            user.Type(IDC_ACCOUNT_HOLDER, "Berta");
+            user.Click(IDOK);
+            expected.at(1).at(kHolderField) = "Berta";
+        }
+        EXPECT_EQ(StoredAccounts(contact), expected);
+        user.Click(IDCANCEL);
+        user.IsDone();
+    }
 }
 
 TEST(EditContactAccounts, ShowsAFailureAndStaysUsable)

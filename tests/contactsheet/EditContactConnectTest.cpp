@@ -85,32 +85,40 @@ TEST(EditContactConnect, KeepsTheProxyPasswordEncodedAndAwayFromTheMedium)
     EXPECT_EQ(run.contact->properties["CommunicationsAddress"], "hbci.bank.example");
 }
 
-TEST(EditContactConnect, KeepsAStoredProxyPasswordThatItCannotReadUnshownAndUnchanged)
+TEST(EditContactConnect, KeepsAStoredProxyPasswordThatItCannotReadAsItWas)
 {
-    // "Geheimnis" under the key below, and the same with a changed byte that spoils its padding.
-    const std::string encoded = "95ef75331946096e293bd1c9813320a6";
-    const std::string spoiled = "95ef75331946097e293bd1c9813320a6";
-    const std::string proxy = "hbci.bank.example@socks5:proxy.example:1080:anna";
-    const std::string proxyWithPassword = proxy + ':';
-    // The first finds no key for this user yet; the others find this one.
-    for (const std::string& stored : {encoded, spoiled, std::string("abc")}) {
-        SCOPED_TRACE(stored);
-        if (stored != encoded) {
+    const std::string proxyWithPassword = "hbci.bank.example@socks5:proxy.example:1080:anna:";
+    const struct {
+        const char* stored;
+        bool userHasKey;
+        bool shown;
+    } cases[] = {
+        // "Geheimnis" under the key below, read by a user who has no key yet. Cases of a user without a key
+        // come first.
+        {"95ef75331946096e293bd1c9813320a6", false, false},
+        // The same with a changed byte that spoils its padding, and a text that is not whole blocks.
+        {"95ef75331946097e293bd1c9813320a6", true, false},
+        {"abc", true, false},
+        // "Geheimnis" under another key, whose nonsense under the key below has a padding that passes.
+        {"b38d23e0467824f5e0adc500cdd39ff3", true, true},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.stored);
+        if (example.userHasKey) {
             TheSandbox().SetUserValue("ProxyPasswordKey", "0023456789abcdef");
             TheSandbox().SetUserValue("ProxyPasswordKey2", "FEDCBA9876543210");
         }
-        const SheetRun run({{"CommunicationsAddress", proxyWithPassword + stored}});
+        const SheetRun run({{"CommunicationsAddress", proxyWithPassword + example.stored}});
         {
             User user = run.Open();
             user.OpenTab("Verbindung");
-            EXPECT_EQ(user.Text(IDC_CONNECT_PROXY_PASSWORD), "");
+            EXPECT_EQ(user.Text(IDC_CONNECT_PROXY_PASSWORD).empty(), !example.shown);
             user.Click(IDOK);
             user.IsDone();
         }
         // What may be read again where the user's key is stays as it was.
-        EXPECT_EQ(run.contact->properties["CommunicationsAddress"], proxyWithPassword + stored);
+        EXPECT_EQ(run.contact->properties["CommunicationsAddress"], proxyWithPassword + example.stored);
 
-        run.contact->properties["CommunicationsAddress"] = proxyWithPassword + stored;
         User user = run.Open();
         user.OpenTab("Verbindung");
         user.Type(IDC_CONNECT_PROXY_PASSWORD, "neu");

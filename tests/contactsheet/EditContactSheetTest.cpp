@@ -1,13 +1,10 @@
 #include "admin/HBCIAdminDlg.h"
-#include "companions/server/Classes.h"
 #include "contactsheet/ProxyPassword.h"
 #include "framework/Text.h"
 #include "res/ids/Admin.h"
 #include "tests/contactsheet/SheetRun.h"
 #include "tests/harness/ChildProcess.h"
 #include "tests/harness/Practice.h"
-
-#include <deque>
 
 namespace {
 
@@ -87,21 +84,37 @@ TEST(EditContactSheet, OpensTheHelpOfEachPage)
                             "EditContact_Actions_PINTAN.htm", "EditContact_iTan.htm"));
 }
 
-TEST(EditContactSheet, ClosesAndThrowsWhenAPageCannotLoadOrWrite)
+TEST(EditContactSheet, ClosesAndThrowsWhenAPageCannotLoad)
 {
-    for (const char* call : {"Get CommunicationsAddressSuffix", "Put Contact"}) {
-        const SheetRun run(kTwoStep);
-        run.contact->failures[call] = E_ACCESSDENIED;
-        User user = run.Open(StartOn::MoreActions);
-        user.OpenTab("Kontakt");
-        user.Type(IDC_CONTACT_DISPLAY_NAME, "Zweitbank");
-        user.OpenTab("Verbindung");
-        if (!user.HasLeft())
-            user.Click(IDOK);
+    const SheetRun run(kTwoStep);
+    run.contact->failures["Get CommunicationsAddressSuffix"] = E_ACCESSDENIED;
+    User user = run.Open(StartOn::MoreActions);
+    user.OpenTab("Kontakt");
+    user.Type(IDC_CONTACT_DISPLAY_NAME, "Zweitbank");
+    user.OpenTab("Verbindung");
 
-        EXPECT_EQ(ErrorOf([&] { user.IsDone(); }), E_ACCESSDENIED) << call;
-        EXPECT_THAT(run.contact->journal, IsEmpty()) << call;
-    }
+    EXPECT_EQ(ErrorOf([&] { user.IsDone(); }), E_ACCESSDENIED);
+    EXPECT_THAT(run.contact->journal, IsEmpty());
+}
+
+TEST(EditContactSheet, ShowsEveryPagesFailedWriteAndStillWritesTheOtherPages)
+{
+    const SheetRun run(kTwoStep);
+    run.contact->failures = {{"Put CustomerID", E_ACCESSDENIED}, {"Put CommunicationsAddressSuffix", E_FAIL}};
+    User user = run.Open();
+    user.Type(IDC_CONTACT_CUSTOMER_ID, "0815");
+    user.Type(IDC_CONTACT_USER_ID, "berta");
+    user.OpenTab("Verbindung");
+    user.Type(IDC_CONNECT_PORT, "3001");
+    user.OpenTab("TAN - Verfahren");
+    user.Click(IDC_ITAN_FIRST + 1);
+    user.Click(IDOK);
+
+    // The contact page stops at its failure, and the connection page at its own.
+    user.Answer(kFakeFailure, IDOK, MB_OK | MB_ICONERROR);
+    user.Answer(kFakeFailure, IDOK, MB_OK | MB_ICONERROR);
+    user.IsDone();
+    EXPECT_THAT(run.contact->journal, ElementsAre("Put Sicherheitsfunktion=999"));
 }
 
 /// What a program finds of the contact "Hausbank" and of its key file.
@@ -191,12 +204,7 @@ TEST(EditContactSheet, OpensFromTheContactListOnItsFirstOrItsLastPage)
 TEST(EditContactSheet, ShowsAFailureOnceAndGivesTheContactListBack)
 {
     (void)SynchronisedPinTanContact(kTwoStepBank);
-    std::deque<ReplacedClass> linkedIn;
-    for (const practice::Class& served : practice::Classes())
-        linkedIn.emplace_back(served.id, served.make);
-    const struct Healed {
-        ~Healed() { practice::beforeEveryCall = nullptr; }
-    } healed;
+    const LinkedInPractice linkedIn;
 
     User user([] { CHBCIAdminDlg(nullptr).DoModal(); });
     user.ClickRow(IDC_CONTACTS_LIST, 0);

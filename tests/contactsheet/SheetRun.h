@@ -1,10 +1,13 @@
 #pragma once
 
+#include "companions/server/Classes.h"
 #include "components/Banking.h"
 #include "contactsheet/EditContactSheet.h"
 #include "res/ids/ContactSheet.h"
 #include "tests/harness/FakeBank.h"
 #include "tests/harness/Harness.h"
+
+#include <deque>
 
 using StartOn = CEditContactSheet::StartOn;
 using Properties = decltype(Recorder::properties);
@@ -52,4 +55,20 @@ struct SheetRun {
     ComPtr<FakeMedium> medium = Make<FakeMedium>();
     ComPtr<FakeUpd> upd = Make<FakeUpd>();
     ComPtr<FakeBpd> bpd = Make<FakeBpd>();
+};
+
+/// While it lives, the components that are made are the practice ones linked into the test, whose calls
+/// `practice::beforeEveryCall` can make fail. Objects made before keep to the installed components.
+class LinkedInPractice : NonCopyable {
+public:
+    LinkedInPractice()
+    {
+        for (const practice::Class& served : practice::Classes())
+            classes_.emplace_back(served.id, served.make);
+    }
+
+    ~LinkedInPractice() { practice::beforeEveryCall = nullptr; }
+
+private:
+    std::deque<ReplacedClass> classes_;
 };

@@ -1,5 +1,7 @@
 #include "tests/harness/Fakes.h"
 
+#include <algorithm>
+
 using practice::Guard;
 
 ReplacedClass::ReplacedClass(REFCLSID classId, practice::ClassFactory::Maker make)
@@ -29,6 +31,13 @@ void Recorder::Read(const std::string& call) const
 void Recorder::Act(const std::string& call)
 {
     Read(call);
+    const auto once = std::find_if(failuresOnce.begin(), failuresOnce.end(),
+                                   [&](const auto& failure) { return call.starts_with(failure.first); });
+    if (once != failuresOnce.end()) {
+        const HRESULT code = once->second;
+        failuresOnce.erase(once);
+        throw practice::Error(kFakeFailure, code);
+    }
     journal.push_back(call);
 }
 

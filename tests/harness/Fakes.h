@@ -41,6 +41,8 @@ struct Recorder {
     std::vector<std::string> journal;
     /// A call whose line begins with one of these fails with its code, and is not in the journal.
     std::map<std::string, HRESULT> failures;
+    /// The same for a call that acts, but only the first such call fails.
+    std::map<std::string, HRESULT> failuresOnce;
 
     /// Throws when the call is to fail.
     void Read(const std::string& call) const;
@@ -90,13 +92,15 @@ private:
     HRESULT SetStatus(const std::string& call, LONG key, const char* status);
 };
 
-/// A contact that hands out the objects that the test has given it, or none.
-class FakeContact : public practice::ComObject<IQorContact>, public Recorder {
+/// A contact that hands out the objects that the test has given it, or none. Its journal has "Refresh" for
+/// the SEPA data, which it offers only when asked to.
+class FakeContact : public practice::ComObject<IQorContact, IQorSepaAccounts>, public Recorder {
 public:
     qor::Security medium;
     qor::Dialog dialog;
     qor::Upd upd;
     qor::Bpd bpd;
+    bool offersSepaAccounts = false;
 
     [[nodiscard]] qor::Contact Wrapped() { return qor::Contact(this); }
 
@@ -123,8 +127,16 @@ public:
     {
         return HandOut("GetSecurity", medium, out);
     }
+    HRESULT STDMETHODCALLTYPE Refresh(IQorDialog*) override
+    {
+        return practice::Guard([&] { Act("Refresh"); });
+    }
 
 private:
+    [[nodiscard]] bool Offers(REFIID id) const noexcept override
+    {
+        return offersSepaAccounts || id != __uuidof(IQorSepaAccounts);
+    }
     template <class Wrapper, class Interface>
     HRESULT HandOut(const std::string& call, Wrapper object, Interface** out)
     {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -254,6 +255,22 @@ void User::Click(UINT id)
     Do("click \"" + Text(id) + '"', Clicking(Usable(id)));
 }
 
+void User::ClickBehind(UINT id)
+{
+    const std::vector<HWND> dialogs = DialogsByAge();
+    if (dialogs.size() < 2)
+        GiveUp("There is no window behind the one in front.");
+    HWND behind = dialogs[1];
+    HWND onPage = GetDlgItem(ActivePageOf(behind), static_cast<int>(id));
+    HWND control = onPage ? onPage : GetDlgItem(behind, static_cast<int>(id));
+    if (!control)
+        GiveUp(Format("There is no control %u behind the window in front.", id));
+    const bool takesTheClick = IsWindowVisible(control) && IsWindowEnabled(control) &&
+                               IsWindowEnabled(GetParent(control)) && IsWindowEnabled(behind);
+    Do("click \"" + TextOf(control) + "\" behind the window in front",
+       takesTheClick ? Clicking(control) : std::function<void()>());
+}
+
 void User::Type(UINT id, const std::string& text)
 {
     Do(Format("type \"%s\" into %u", text.c_str(), id), [edit = Usable(id), text] {
@@ -343,12 +360,20 @@ void User::ChooseFile(const std::string& path)
     Click(IDOK);
 }
 
-HWND User::Front() const
+std::vector<HWND> User::DialogsByAge() const
 {
     const std::vector<HWND> visible = VisibleDialogsOf(GetCurrentThreadId());
-    const auto youngest =
-        std::find_first_of(windowsByAge_.rbegin(), windowsByAge_.rend(), visible.begin(), visible.end());
-    return youngest == windowsByAge_.rend() ? nullptr : *youngest;
+    std::vector<HWND> dialogs;
+    std::copy_if(windowsByAge_.rbegin(), windowsByAge_.rend(), std::back_inserter(dialogs), [&](HWND window) {
+        return std::find(visible.begin(), visible.end(), window) != visible.end();
+    });
+    return dialogs;
+}
+
+HWND User::Front() const
+{
+    const std::vector<HWND> dialogs = DialogsByAge();
+    return dialogs.empty() ? nullptr : dialogs.front();
 }
 
 std::string User::Caption() const

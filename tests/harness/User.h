@@ -59,6 +59,9 @@ public:
     void Next() { Click(kWizardNext); }
     void Back() { Click(kWizardBack); }
     void Finish() { Click(kWizardFinish); }
+    /// Clicks a control of the window behind the message box in front, as a mouse would: a window that
+    /// takes no input meanwhile does not take the click either.
+    void ClickBehind(UINT id);
     /// Replaces the text of an edit, as far as its limit allows.
     void Type(UINT id, const std::string& text);
     void Choose(UINT comboBox, const std::string& entry);
@@ -106,6 +109,8 @@ private:
 
     void TakeTurn(std::function<void()> action);
     void Settle();
+    /// The visible dialogs, the youngest first.
+    [[nodiscard]] std::vector<HWND> DialogsByAge() const;
     [[nodiscard]] HWND FindControl(UINT id) const;
     [[nodiscard]] HWND Usable(UINT id) const;
     void NotifyRow(UINT list, int row, UINT code);

@@ -215,12 +215,20 @@ TEST_F(NewContact, TakesAwayTheKeyFileThatItMadeWhereverItIsCancelled)
         EXPECT_EQ(ReadWholeFile(oldFile), "keys") << example.way;
     }
 
+    // The first file is left for a second one, which is opened.
     User user = StartWizard();
     ChooseProcedure(user, IDC_SELECT_KEY_FILE);
-    CreateKeyFile(user, keyFile, Rdh1Format());
+    CreateKeyFile(user, keyFile, Rdh1Format(), "");
+    user.Answer(IDS_CONFIRM_EMPTY_PIN, IDOK);
+    user.Answer(IDS_CONFIRM_EMPTY_PIN, IDCANCEL);
+    const std::string second = TheSandbox().Path("berta.rdh");
+    CreateKeyFile(user, second, Rdh1Format());
     user.SeesPage(IDD_WIZ_BANK_ID);
     user.Click(IDCANCEL);
     user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, IDYES);
+    user.IsDone();
+    EXPECT_FALSE(FileExists(keyFile) || FileExists(second));
+    EXPECT_EQ(WriteEmptyRdh1File(keyFile), DWORD{ERROR_SUCCESS});
 }
 
 } // namespace

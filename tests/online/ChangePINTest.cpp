@@ -85,20 +85,23 @@ TEST_F(ChangePIN, AsksAgainAfterAWrongPinButTakesATransportPin)
     EXPECT_THAT(medium->journal, ElementsAre("ChangePin 2"));
 }
 
-TEST_F(ChangePIN, EndsAsCancelledWhenThePinWasNotChanged)
+TEST_F(ChangePIN, EndsWithoutAWordOfSuccessWhenThePinWasNotChanged)
 {
     medium->failures["ChangePin"] = E_FAIL;
     {
         User user = ForMedium();
         Enter(user, "1", "geheim");
         user.Answer(kFakeFailure);
-        EXPECT_EQ(std::exchange(result, 0), IDCANCEL);
+        user.IsDone();
+        EXPECT_EQ(std::exchange(result, 0), IDOK);
+        EXPECT_THAT(medium->journal, ElementsAre("Open ,1"));
     }
 
     contact->medium.reset();
     User user = ForContact();
     Enter(user, "1", "2");
-    EXPECT_EQ(result, IDCANCEL);
+    user.IsDone();
+    EXPECT_EQ(result, IDOK);
 }
 
 } // namespace

@@ -94,6 +94,21 @@ TEST_F(Synchronisation, LeavesAccountsEnteredByHandAloneUnlessTheUserAgrees)
     EXPECT_EQ(stored["ManualUPD"], "");
 }
 
+TEST_F(Synchronisation, KeepsTheMarkOfAccountsEnteredByHandWhileTheyCannotBeDiscarded)
+{
+    stored["ManualUPD"] = "1";
+    upd->accounts = {Make<FakeSegment>("HIUPD")->Wrapped()};
+    upd->failures["Reset"] = E_FAIL;
+    User user = Start();
+    user.Answer(IDS_CONFIRM_DISCARD_MANUAL_ACCOUNTS, IDYES);
+    user.Answer(kFakeFailure);
+    user.IsDone();
+
+    EXPECT_EQ(stored["ManualUPD"], "1");
+    EXPECT_EQ(upd->accounts.size(), 1U);
+    EXPECT_THAT(dialog->journal, IsEmpty());
+}
+
 TEST_F(Synchronisation, EndsSilentlyWithoutADialogAndLeavesADisabledOwnerSo)
 {
     contact->dialog.reset();
@@ -125,6 +140,48 @@ TEST_F(Synchronisation, FetchesMissingBankKeysFirst)
     dialog->journal.clear();
     Log();
     EXPECT_THAT(dialog->journal, ElementsAre("Open 3,K1", "Close"));
+}
+
+TEST_F(Synchronisation, AbortsTheOpenDialogAndKeepsOneBankUserIdWhenTheComponentFails)
+{
+    const Lines refusedOnce = {"Open 8,K1", "Close", "Open 3,K1", "Abort"};
+    const struct {
+        Recorder* component;
+        std::string failingCall;
+        bool bankRefuses;
+        Lines dialog;
+        std::string bankUserId;
+    } cases[] = {
+        {dialog->medium.get(), "Put BankUserID", false, {"Open 8,K1", "Abort"}, "B1"},
+        {contact.get(), "Put BankUserID", false, {"Open 8,K1", "Abort"}, "B1"},
+        {dialog->parameters.get(), "Get HKVVBVersion", true, refusedOnce, "B7"},
+        {dialog->parameters.get(), "Put HKVVBVersion=2", true, refusedOnce, "B7"},
+        {contact.get(),
+         "Refresh",
+         false,
+         {"Open 8,K1", "Close", "Open 3,K1", "Close", "Open 1,K1", "Abort"},
+         "B7"},
+    };
+    stored["ITanBankSignature"] = stored["SEPASupported"] = "1";
+    contact->offersSepaAccounts = true;
+    dialog->bankUserId = "B7";
+    for (const auto& [component, failingCall, bankRefuses, told, bankUserId] : cases) {
+        SCOPED_TRACE(failingCall);
+        stored["BankUserID"] = dialog->medium->properties["BankUserID"] = "B1";
+        dialog->journal.clear();
+        dialog->answers = {BankSays({})};
+        if (bankRefuses)
+            dialog->answers.push_back(BankSays({kRefusal}));
+        component->failures = {{failingCall, E_FAIL}};
+        User user = Start();
+        user.Answer(kFakeFailure);
+        user.IsDone();
+        component->failures.clear();
+
+        EXPECT_EQ(dialog->journal, told);
+        EXPECT_EQ(stored["BankUserID"], bankUserId);
+        EXPECT_EQ(dialog->medium->properties["BankUserID"], bankUserId);
+    }
 }
 
 TEST_F(Synchronisation, SucceedsWithTheOlderHkvvbAndRefreshesSepaDataInANewDialog)

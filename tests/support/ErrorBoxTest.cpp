@@ -1,9 +1,38 @@
 #include "support/ErrorBox.h"
 
+#include "framework/PropertySheet.h"
 #include "framework/Text.h"
+#include "res/ids/Admin.h"
 #include "tests/harness/Harness.h"
 
 namespace {
+
+/// A page whose "Neu..." reports a failed component call, as every handler of the applet does.
+class FailingPage : public CPropertyPage {
+public:
+    FailingPage() : CPropertyPage(IDD_CONTACTS, HelpButton::Disabled) {}
+
+    int runs = 0;
+    int running = 0;
+    int mostAtOnce = 0;
+
+private:
+    [[nodiscard]] const MessageMap& GetMessageMap() const override
+    {
+        static const MessageMap map{on::Click(IDC_CONTACTS_NEW, &FailingPage::OnNew)};
+        return map;
+    }
+
+    void OnNew()
+    {
+        ++runs;
+        mostAtOnce = std::max(mostAtOnce, ++running);
+        const auto medium = Make<FakeMedium>();
+        medium->failures["Get"] = E_ACCESSDENIED;
+        (void)ReportComErrors([&] { (void)medium->Wrapped().GetProperty("Name"); });
+        --running;
+    }
+};
 
 TEST(ErrorBox, ShowsTheComponentsDescriptionOnceInABoxWithoutOwner)
 {
@@ -17,6 +46,29 @@ TEST(ErrorBox, ShowsTheComponentsDescriptionOnceInABoxWithoutOwner)
     user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
     user.IsDone();
     EXPECT_FALSE(ranToItsEnd);
+}
+
+TEST(ErrorBox, KeepsTheWindowsBehindItFromTakingAClickUntilItIsAnswered)
+{
+    FailingPage page;
+    CPropertySheet sheet("Blatt", nullptr, 0);
+    sheet.AddPage(page);
+
+    User user([&] { sheet.DoModal(); });
+    user.Click(IDC_CONTACTS_NEW);
+    user.ClickBehind(IDC_CONTACTS_NEW);
+    user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+    EXPECT_EQ(page.runs, 1);
+
+    // Answered, the box gives the sheet back its input and its activation.
+    EXPECT_TRUE(user.CanUse(IDC_CONTACTS_NEW));
+    EXPECT_EQ(GetActiveWindow(), user.Front());
+    user.Click(IDC_CONTACTS_NEW);
+    user.Answer(kFakeFailure);
+    EXPECT_EQ(page.runs, 2);
+    EXPECT_EQ(page.mostAtOnce, 1);
+    user.Click(IDCANCEL);
+    user.IsDone();
 }
 
 TEST(ErrorBox, FallsBackOnTheSystemsTextAndThenOnTheCode)

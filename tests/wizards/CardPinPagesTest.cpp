@@ -1,5 +1,6 @@
 #include "res/ids/NewContact.h"
 #include "res/ids/NewContactMedia.h"
+#include "res/ids/Online.h"
 #include "tests/harness/Practice.h"
 #include "tests/wizards/FakeReader.h"
 #include "tests/wizards/WizardRun.h"
@@ -167,13 +168,26 @@ TEST(WizPinEntry, StaysUntilTheCardTakesThePin)
 TEST(WizPinEntry, GoesNoFurtherWithATransportPinThatIsNotChanged)
 {
     WizardRun run;
-    run.medium->failures["Open"] = kTransportPinActive;
+    run.medium->failures = {{"Open", kTransportPinActive}, {"ChangePin", E_FAIL}};
     User user = run.StartOn(IDD_WIZ_PIN_ENTRY);
     user.Type(IDC_CARD_PIN, "12345");
     user.Next();
     user.Answer(IDS_TRANSPORT_PIN, IDNO, MB_YESNO | MB_ICONQUESTION);
     user.SeesPage(IDD_WIZ_PIN_ENTRY);
 
+    // A change that the card refuses keeps the card and the page, for the user to try again.
+    user.Next();
+    user.Answer(IDS_TRANSPORT_PIN, IDYES);
+    user.Type(IDC_CHANGE_PIN_OLD, "12345");
+    user.Type(IDC_CHANGE_PIN_NEW, "654321");
+    user.Type(IDC_CHANGE_PIN_REPETITION, "654321");
+    user.Click(IDOK);
+    user.Answer(kFakeFailure);
+    user.SeesPage(IDD_WIZ_PIN_ENTRY);
+    EXPECT_EQ(user.Text(IDC_CARD_PIN), "");
+    EXPECT_EQ(run.state.Pin, "");
+
+    user.Type(IDC_CARD_PIN, "12345");
     user.Next();
     user.Answer(IDS_TRANSPORT_PIN, IDYES);
     user.Sees("Ändern der PIN (Passwort)");

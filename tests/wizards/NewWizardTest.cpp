@@ -113,60 +113,109 @@ TEST(NewWizard, EndsAsCancelledWhenAPageCannotUseTheMedium)
     }
 }
 
-TEST(NewWizard, DeletesOnCancelOnlyItsOwnKeyFileWhoseKeysNobodyHas)
+/// A run that has made two key files, and has the second in hand.
+struct RunWithKeyFiles : GatheredRun {
+    RunWithKeyFiles()
+    {
+        for (const std::string& path : {first, second})
+            state.KeyFiles.Add({.path = path});
+        state.SecurityMediaID = second + "?UserName=anna";
+    }
+
+    [[nodiscard]] std::vector<bool> Left() const { return {FileExists(first), FileExists(second)}; }
+
+    const std::string first = TheSandbox().WriteFile("first.rdh", "");
+    const std::string second = TheSandbox().WriteFile("second.key", "");
+};
+
+TEST(NewWizard, TakesAwayOnCancelEveryKeyFileOfItsOwnWhoseKeysNobodyHas)
 {
+    const std::string old = TheSandbox().WriteFile("old.rdh", "keys");
     const struct {
         const char* what;
-        void (*differ)(WizardState&);
-        PageId page;
-        bool deleted;
+        void (*differ)(RunWithKeyFiles&);
+        std::vector<bool> left;
     } cases[] = {
-        {"sent", [](WizardState& state) { state.UserKeysSent = true; }, IDD_WIZ_USER_ID, false},
-        // The key-file page stopped at one of its first checks after an earlier pass with the old file.
-        {"none made",
-         [](WizardState& state) {
-             state.CreatedKeyFile.clear();
-             state.SecurityMediaID = TheSandbox().Path("old.rdh");
+        {"before the bank has keys", [](RunWithKeyFiles&) {}, {false, false}},
+        {"after the bank has those in hand",
+         [](RunWithKeyFiles& run) { run.state.UserKeysSent = true; },
+         {false, true}},
+        {"after the bank has a card's",
+         [](RunWithKeyFiles& run) {
+             run.state.UserKeysSent = true;
+             run.state.SecurityMediaType = MediaType::ChipCard;
+             run.state.SecurityMediaID = "1";
          },
-         IDD_WIZ_KEY_FILE, false},
-        {"a card since", [](WizardState& state) { state.SecurityMediaType = MediaType::ChipCard; },
-         IDD_WIZ_PIN_ENTRY, true},
-        {"not chosen since", [](WizardState& state) { state.KeyFileCreated = false; }, IDD_WIZ_USER_ID, true},
-        {"another opened since",
-         [](WizardState& state) { state.SecurityMediaID = TheSandbox().Path("old.rdh"); }, IDD_WIZ_USER_ID,
-         true},
+         {false, false}},
+        {"after the contact was made",
+         [](RunWithKeyFiles& run) { run.state.NewContact = Make<FakeContact>()->Wrapped(); },
+         {true, true}},
+        // The user agreed to give up what was there, which deleting it would not bring back.
+        {"when one was made over a file from before",
+         [](RunWithKeyFiles& run) {
+             run.state.KeyFiles.Forget();
+             run.state.KeyFiles.Add({.path = run.first, .replacedFile = true});
+             run.state.KeyFiles.Add({.path = run.second});
+             run.state.KeyFiles.Add({.path = run.first});
+         },
+         {true, false}},
     };
-    const std::string old = TheSandbox().WriteFile("old.rdh", "keys");
-    const std::string created = TheSandbox().Path("new.rdh");
-    const auto create = [&](WizardState& state) {
-        TheSandbox().WriteFile("new.rdh", "");
-        state.SecurityMediaID = state.CreatedKeyFile = created;
-        state.KeyFileCreated = true;
-    };
-
     for (const auto& example : cases) {
-        GatheredRun run;
-        create(run.state);
-        example.differ(run.state);
-        User user = run.StartOn(example.page);
+        RunWithKeyFiles run;
+        example.differ(run);
+        User user = run.StartOn(IDD_WIZ_USER_ID);
         user.Click(IDCANCEL);
-        if (example.deleted)
+        if (example.left != std::vector{true, true})
             user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, IDYES);
         user.IsDone();
-        EXPECT_EQ(FileExists(created), !example.deleted) << example.what;
+        EXPECT_EQ(run.Left(), example.left) << example.what;
         EXPECT_EQ(ReadWholeFile(old), "keys") << example.what;
     }
 
-    GatheredRun run;
-    create(run.state);
-    User user = run.StartOn(IDD_WIZ_USER_ID);
+    RunWithKeyFiles run;
+    User user = run.StartOn(IDD_WIZ_KEY_FILE);
     for (const int answer : {IDNO, IDYES}) {
-        EXPECT_TRUE(FileExists(created) && run.state.SecurityMedium);
+        EXPECT_TRUE(run.state.SecurityMedium);
+        EXPECT_EQ(run.Left(), std::vector({true, true}));
         user.Click(IDCANCEL);
         user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, answer, MB_YESNO | MB_ICONQUESTION);
     }
     user.IsDone();
-    EXPECT_FALSE(FileExists(created));
+    EXPECT_EQ(run.Left(), std::vector({false, false}));
+}
+
+TEST(NewWizard, TakesAwayItsUnfinishedKeyFilesWithoutAskingAtEveryOtherEnd)
+{
+    const struct {
+        const char* end;
+        void (*bringAbout)(RunWithKeyFiles&, User&);
+    } ends[] = {
+        {"a component's failure",
+         [](RunWithKeyFiles& run, User& user) {
+             run.medium->failures["Put BankCode"] = E_FAIL;
+             user.Next();
+             user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+         }},
+        {"the sheet closed by its owner",
+         [](RunWithKeyFiles&, User& user) {
+             user.Do("closes the wizard", [&] { DestroyWindow(user.Front()); });
+         }},
+    };
+    for (const auto& example : ends) {
+        RunWithKeyFiles run;
+        User user = run.StartOn(IDD_WIZ_BANK_ID);
+        example.bringAbout(run, user);
+        user.IsDone();
+        EXPECT_EQ(run.Left(), std::vector({false, false})) << example.end;
+        EXPECT_FALSE(run.state.SecurityMedium) << example.end;
+    }
+
+    // The user has finished, and the contact has its file.
+    RunWithKeyFiles run;
+    run.state.NewContact = Make<FakeContact>()->Wrapped();
+    User user = run.StartOn(IDD_WIZ_FINISH);
+    user.Finish();
+    EXPECT_EQ(run.Left(), std::vector({true, true}));
 }
 
 TEST(NewWizard, PutsTheBanksKeysOnTheContactForRdh3And5Only)

@@ -147,49 +147,152 @@ TEST_F(WizBankKeys, ImportsAndActivatesTheKeysOfAFile)
     user.SeesPage(IDD_WIZ_USER_KEYS);
     user.Click(IDCANCEL);
 
-    EXPECT_THAT(medium->journal, ElementsAre("StoreKey 150", "StoreKey 145", "ActivateKey 150",
-                                             "ActivateKey 145", "Put BankUserID=BANK"));
+    EXPECT_THAT(medium->journal, ElementsAre("StoreKey 150", "StoreKey 145", "Put BankUserID=BANK",
+                                             "ActivateKey 150", "ActivateKey 145"));
     const FakeMedium::Key& key = medium->keys[KeyId::BankSignature];
     EXPECT_THAT((std::vector{key.number, key.version, key.modulus}), ElementsAre("3", "4", "41312742"));
 }
 
-TEST_F(WizBankKeys, LeavesNoKeyOfAFileThatTheMediumRefuses)
+/// A medium with the bank's keys confirmed in an earlier run, to which a file of other keys is offered.
+struct RefusedFile : KeyExchangeRun {
+    RefusedFile()
+    {
+        SetStatus({KeyId::UserSignature, KeyId::UserCiphering}, kPending);
+        medium->keys[KeyId::BankSignature] = kSignatureKey;
+        medium->keys[KeyId::BankCiphering] = kCipheringKey;
+        medium->properties["BankUserID"] = "OLD";
+    }
+
+    void Offer(User& user)
+    {
+        user.Click(IDC_BANK_KEYS_IMPORT);
+        user.Type(IDC_BANK_KEYS_PATH,
+                  TheSandbox().WriteFile("bank.pkd", BankKeySegment("S") + BankKeySegment("V")));
+        user.Next();
+        user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+        user.SeesPage(IDD_WIZ_BANK_KEYS);
+    }
+
+    /// Status, number, version and modulus.
+    [[nodiscard]] std::string Held(KeyId id)
+    {
+        const FakeMedium::Key& key = medium->keys[id];
+        return key.status + ' ' + key.number + ' ' + key.version + ' ' + key.modulus;
+    }
+
+    static inline const FakeMedium::Key kSignatureKey{
+        .status = "16", .number = "1", .version = "2", .modulus = "0A"};
+    static inline const FakeMedium::Key kCipheringKey{
+        .status = "16", .number = "5", .version = "6", .modulus = "0B"};
+};
+
+TEST_F(WizBankKeys, PutsBackTheKeysOfBeforeWhenTheMediumRefusesAFile)
 {
     const struct {
         const char* refused;
         std::vector<std::string> journal;
-        bool keepsSignatureKey;
     } cases[] = {
-        {"StoreKey 145", {"StoreKey 150", "ResetBankKey 150"}, true},
+        {"StoreKey 150", {}},
+        {"StoreKey 145", {"StoreKey 150", "StoreKey 150", "ActivateKey 150"}},
+        {"Put BankUserID",
+         {"StoreKey 150", "StoreKey 145", "StoreKey 150", "ActivateKey 150", "StoreKey 145",
+          "ActivateKey 145"}},
+        {"ActivateKey 150",
+         {"StoreKey 150", "StoreKey 145", "Put BankUserID=BANK", "StoreKey 150", "ActivateKey 150",
+          "StoreKey 145", "ActivateKey 145", "Put BankUserID=OLD"}},
         {"ActivateKey 145",
-         {"StoreKey 150", "StoreKey 145", "ActivateKey 150", "ResetBankKey 150", "ResetBankKey 145"},
-         false},
+         {"StoreKey 150", "StoreKey 145", "Put BankUserID=BANK", "ActivateKey 150", "StoreKey 150",
+          "ActivateKey 150", "StoreKey 145", "ActivateKey 145", "Put BankUserID=OLD"}},
     };
     for (const auto& example : cases) {
-        SCOPED_TRACE(example.refused);
-        WizardRun run;
-        run.medium->keys[KeyId::BankSignature] = {.status = "16", .modulus = "0A"};
-        run.medium->keys[KeyId::BankCiphering] = {.status = "16", .modulus = "0B"};
-        run.medium->failures[example.refused] = E_FAIL;
+        for (const bool offersKeyResets : {true, false}) {
+            SCOPED_TRACE(std::string(example.refused) +
+                         (offersKeyResets ? ", with resets" : ", without resets"));
+            RefusedFile run;
+            run.medium->offersKeyResets = offersKeyResets;
+            run.medium->failuresOnce[example.refused] = E_FAIL;
+
+            User user = run.StartOn(IDD_WIZ_BANK_KEYS);
+            run.Offer(user);
+            EXPECT_EQ(run.medium->journal, example.journal);
+            EXPECT_EQ(run.Held(KeyId::BankSignature), "16 1 2 0A");
+            EXPECT_EQ(run.Held(KeyId::BankCiphering), "16 5 6 0B");
+            EXPECT_EQ(run.medium->properties["BankUserID"], "OLD");
+            EXPECT_EQ(run.state.BankUserID, "");
+
+            user.Click(IDC_BANK_KEYS_KEEP);
+            user.Next();
+            user.SeesPage(IDD_WIZ_USER_KEYS);
+            user.Click(IDCANCEL);
+        }
+    }
+}
+
+TEST_F(WizBankKeys, NoLongerOffersToKeepKeysThatItCouldNotPutBack)
+{
+    const struct {
+        const char* what;
+        std::map<std::string, HRESULT> failures;
+        std::map<std::string, HRESULT> failuresOnce;
+        std::string signatureKey;
+        std::string bankUserId;
+    } cases[] = {
+        {"the old signature key back, but not active",
+         {{"ActivateKey 145", E_FAIL}},
+         {},
+         std::string(kPending) + " 1 2 0A",
+         "OLD"},
+        {"the old name refused",
+         {{"Put BankUserID=OLD", E_FAIL}},
+         {{"ActivateKey 150", E_FAIL}},
+         "16 1 2 0A",
+         "BANK"},
+        {"the old name unknown",
+         {{"Get BankUserID", E_FAIL}},
+         {{"ActivateKey 150", E_FAIL}},
+         "16 1 2 0A",
+         "BANK"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        RefusedFile run;
+        run.medium->failures = example.failures;
+        run.medium->failuresOnce = example.failuresOnce;
 
         User user = run.StartOn(IDD_WIZ_BANK_KEYS);
-        Import(user, BankKeySegment("S") + BankKeySegment("V"));
-        user.Answer(kFakeFailure);
-        user.SeesPage(IDD_WIZ_BANK_KEYS);
-        EXPECT_EQ(run.medium->journal, example.journal);
-        const FakeMedium::Key& signature = run.medium->keys[KeyId::BankSignature];
-        if (example.keepsSignatureKey)
-            EXPECT_EQ(signature.status + ' ' + signature.modulus, "16 0A");
-        else
-            EXPECT_EQ(signature.status, "8");
-        EXPECT_EQ(run.medium->keys[KeyId::BankCiphering].status, "8");
-        EXPECT_EQ(run.state.BankUserID, "");
-
-        // What is left on the medium is no key to go on with.
-        user.Click(IDC_BANK_KEYS_KEEP);
-        user.Next();
-        user.SeesPage(IDD_WIZ_BANK_KEYS);
+        run.Offer(user);
+        EXPECT_EQ(run.Held(KeyId::BankSignature), example.signatureKey);
+        EXPECT_EQ(run.Held(KeyId::BankCiphering), "16 5 6 0B");
+        EXPECT_EQ(run.medium->properties["BankUserID"], example.bankUserId);
+        EXPECT_FALSE(user.CanUse(IDC_BANK_KEYS_KEEP));
+        EXPECT_FALSE(user.CanUse(IDC_BANK_KEYS_KEEP_HINT));
         user.Click(IDCANCEL);
+    }
+}
+
+TEST_F(WizBankKeys, LeavesNoKeyOfARefusedFileActiveOnAMediumWithoutKeysBefore)
+{
+    for (const char* refused : {"StoreKey 145", "Put BankUserID", "ActivateKey 150", "ActivateKey 145"}) {
+        for (const bool offersKeyResets : {true, false}) {
+            SCOPED_TRACE(std::string(refused) + (offersKeyResets ? ", with resets" : ", without resets"));
+            KeyExchangeRun run;
+            run.medium->offersKeyResets = offersKeyResets;
+            run.medium->failuresOnce[refused] = E_FAIL;
+
+            User user = run.StartOn(IDD_WIZ_BANK_KEYS);
+            Import(user, BankKeySegment("S") + BankKeySegment("V"));
+            user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+            user.SeesPage(IDD_WIZ_BANK_KEYS);
+            for (const KeyId id : {KeyId::BankSignature, KeyId::BankCiphering}) {
+                const std::string& status = run.medium->keys[id].status;
+                // A medium that cannot forget a key keeps the file's, but never as an active one.
+                if (offersKeyResets)
+                    EXPECT_EQ(status, "8") << static_cast<int>(id);
+                else
+                    EXPECT_NE(status, "16") << static_cast<int>(id);
+            }
+            user.Click(IDCANCEL);
+        }
     }
 }
 

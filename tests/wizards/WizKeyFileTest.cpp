@@ -14,12 +14,19 @@ protected:
         user.Next();
     }
 
-    void MakeRdh2File(const std::string& path)
+    /// Over a file that is there, when the user agrees to give it up in the file dialog.
+    void MakeRdh2File(const std::string& path, bool giveUp = false)
     {
         user.Click(IDC_KEY_FILE_NEW);
         user.Type(IDC_CREATE_KEY_BANK_CODE, kKeyBank);
         user.Choose(IDC_CREATE_KEY_LENGTH, "2048");
-        user.Type(IDC_CREATE_KEY_PATH, path);
+        if (giveUp) {
+            user.Click(IDC_CREATE_KEY_BROWSE);
+            user.ChooseFile(path);
+            user.Click(IDYES);
+        } else {
+            user.Type(IDC_CREATE_KEY_PATH, path);
+        }
         user.Type(IDC_CREATE_KEY_PASSWORD, "geheim,1");
         user.Type(IDC_CREATE_KEY_REPETITION, "geheim,1");
         user.Click(IDOK);
@@ -102,6 +109,18 @@ TEST_F(WizKeyFile, GoesOnAtOnceWithANewFileWhichCancelTakesAway)
     user.Answer(IDS_CONFIRM_DISCARD_KEY_FILE, IDYES);
     user.IsDone();
     EXPECT_FALSE(FileExists(newFile));
+}
+
+TEST_F(WizKeyFile, NeverTakesAwayAFileThatWasThereBeforeItWroteOverIt)
+{
+    const std::string given = TheSandbox().WriteFile("alt.key", "keys");
+    MakeRdh2File(given, true);
+    user.SeesPage(IDD_WIZ_BANK_ID);
+    EXPECT_THAT(run.medium->journal, testing::Contains("Put DesiredKeyLen=2048"));
+
+    user.Click(IDCANCEL);
+    user.IsDone();
+    EXPECT_EQ(ReadWholeFile(given), std::string("VN\x1A\0\1\0", 6));
 }
 
 TEST_F(WizKeyFile, KeepsWhatWasChosenForANewFileAwayFromAnOldOne)

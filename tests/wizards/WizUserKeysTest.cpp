@@ -1,3 +1,4 @@
+#include "framework/Files.h"
 #include "res/ids/NewContactKeys.h"
 #include "tests/wizards/KeyExchangeRun.h"
 
@@ -51,6 +52,29 @@ TEST_F(WizUserKeys, AfterARefusalStaysOrGoesOnWithoutALetter)
     EXPECT_THAT(medium->journal, ElementsAre("Put Status=1", "Put Status=1", "ActivateKey 134",
                                              "ActivateKey 129", "Put Status=2"));
     EXPECT_FALSE(state.AwaitsIniLetter());
+}
+
+TEST(WizUserKeysOfANewKeyFile, AreLeftToTheBankWhenAFailureEndsTheWizardAfterwards)
+{
+    // The bank takes them, or the user says that it has had them from another computer.
+    for (const bool accepted : {true, false}) {
+        KeyExchangeRun run;
+        const std::string made = TheSandbox().WriteFile("neu.rdh", "");
+        run.state.KeyFiles.Add({.path = made});
+        run.state.SecurityMediaID = made;
+        if (!accepted)
+            run.bank.answers = {KeyExchangeRun::Refusal()};
+        run.medium->failures["ActivateKey"] = E_FAIL;
+
+        User user = run.StartOn(IDD_WIZ_USER_KEYS);
+        user.Next();
+        CloseOnlineWindow(user);
+        if (!accepted)
+            user.Answer(IDS_KEY_SUBMISSION_FAILED, IDYES);
+        user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+        user.IsDone();
+        EXPECT_TRUE(FileExists(made)) << accepted;
+    }
 }
 
 TEST(WizUserKeysOfRdh3And5, AreMadeAnewAndActivatedByTheMediumAlone)

@@ -86,6 +86,7 @@ void CDlgCreateKeyfile::OnBnClickedOk()
     if (!AcceptPassword())
         return;
 
+    file_.replacedFile = FileExists(file_.path);
     if (const DWORD error = WriteEmptyFile())
         ShowSystemError(error);
     else

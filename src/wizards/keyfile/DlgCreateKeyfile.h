@@ -12,6 +12,8 @@ struct NewKeyFile {
     std::string bankName; ///< empty when the directory does not know the bank
     std::string keyLength;
     std::string version;
+    /// It took the place of a file that was there before, which the user agreed to give up.
+    bool replacedFile = false;
 };
 
 /// "Erzeugen einer neuen Schlüsseldatei". It ends with IDOK when it has made the file.

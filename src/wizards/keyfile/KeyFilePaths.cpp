@@ -7,8 +7,8 @@
 
 namespace {
 
-/// Every file that matches; whoever asks needs to know only whether there is exactly one.
-std::vector<std::string> FindSingleFile(const std::string& folder, const char* pattern)
+/// The path of every file in the folder that matches the pattern.
+std::vector<std::string> FindFilesIn(const std::string& folder, const char* pattern)
 {
     return FindFiles(JoinPath(folder, pattern));
 }
@@ -17,11 +17,11 @@ std::vector<std::string> KeyFilesOn(const std::string& drive)
 {
     std::vector<std::string> files;
     // An empty drive takes its time to say so, and is asked only once.
-    if (FindSingleFile(drive, "*.*").empty())
+    if (FindFilesIn(drive, "*.*").empty())
         return files;
 
     for (const char* pattern : {"*.rdh", "*.fst", "*.key", "data\\*.sec"}) {
-        const std::vector<std::string> found = FindSingleFile(drive, pattern);
+        const std::vector<std::string> found = FindFilesIn(drive, pattern);
         files.insert(files.end(), found.begin(), found.end());
     }
     return files;

@@ -16,8 +16,11 @@ bool CWizLockKeyFinish::OnSetActive()
 
 bool CWizLockKeyFinish::OnWizardFinish()
 {
+    // The identity first: one that cannot be read needs no banking object.
     const qor::Contact& contact = wizard_.Contact;
-    qor::CreateBankingObject().RemoveContact(contact.GetCountry(), contact.GetBankCode(),
-                                             contact.GetUserID());
+    const int country = contact.GetCountry();
+    const std::string bankCode = contact.GetBankCode();
+    const std::string userId = contact.GetUserID();
+    qor::CreateBankingObject().RemoveContact(country, bankCode, userId);
     return true;
 }

@@ -67,14 +67,6 @@ void FillContact(const qor::Customer& contact, const WizardState& state)
         contact.PutProperty(prop::kHKVVBVersion, state.HKVVBVersion);
 }
 
-/// This run has made a key file, and the bank has not heard of any keys. Whichever way the user has gone
-/// since, whether the file was opened or not, another was chosen or another medium, the file is of no use:
-/// left behind, it would only stand in the way of an RDH-1 file of its name.
-bool HasUnfinishedKeyFile(const WizardState& state)
-{
-    return !state.UserKeysSent && FileExists(state.CreatedKeyFile);
-}
-
 } // namespace
 
 struct CNewWizard::Pages {
@@ -133,7 +125,11 @@ CNewWizard::CNewWizard(HWND parent)
     AddGuardedPage(pages_->verifyHash);
 }
 
-CNewWizard::~CNewWizard() = default;
+CNewWizard::~CNewWizard()
+{
+    // A wizard that is still open ends here, while the state is there to tell which files are the run's.
+    DestroyWindow();
+}
 
 void CNewWizard::AddGuardedPage(CWizPage& page)
 {
@@ -181,16 +177,44 @@ void CNewWizard::CreateContact()
 
 bool CNewWizard::ConfirmCancel(CWizPage& page)
 {
-    if (HasUnfinishedKeyFile(state_)) {
-        if (!Confirm(IDS_CONFIRM_DISCARD_KEY_FILE, MB_YESNO | MB_ICONQUESTION))
-            return false;
-        // First, because the medium may hold the file open, or write it once more.
-        state_.SecurityMedium.reset();
-        DeleteFileA(state_.CreatedKeyFile.c_str());
-    }
+    if (!UnfinishedKeyFiles().empty() && !Confirm(IDS_CONFIRM_DISCARD_KEY_FILE, MB_YESNO | MB_ICONQUESTION))
+        return false;
+    // Now, while the medium's location still tells which file is the bank's.
+    DiscardUnfinishedKeyFiles();
 
     state_.SecurityMediaID.clear();
     page.SetCancelCallback(nullptr);
     EndDialog(IDCANCEL);
     return true;
+}
+
+void CNewWizard::PostNcDestroy()
+{
+    // Every end of the run passes here: Cancel, a component's failure, the sheet closed by its owner, an
+    // exception. Only Cancel asks first; at the others the user has been told what went wrong, and the
+    // files are of no use to anybody.
+    DiscardUnfinishedKeyFiles();
+    CPropertySheet::PostNcDestroy();
+}
+
+std::vector<std::string> CNewWizard::UnfinishedKeyFiles() const
+{
+    // From here on, the medium is the contact's.
+    if (state_.NewContact)
+        return {};
+    // The bank has the keys of the medium in hand, which the user can no longer leave for another one.
+    const bool keysSent = state_.UserKeysSent && state_.SecurityMediaType == MediaType::KeyFile;
+    return state_.KeyFiles.OwnFilesBut(keysSent ? PathOfLocation(state_.SecurityMediaID) : "");
+}
+
+void CNewWizard::DiscardUnfinishedKeyFiles()
+{
+    const std::vector<std::string> unfinished = UnfinishedKeyFiles();
+    if (!unfinished.empty()) {
+        // First, because the medium may hold its file open, or write it once more.
+        state_.SecurityMedium.reset();
+    }
+    for (const std::string& path : unfinished)
+        DeleteFileA(path.c_str());
+    state_.KeyFiles.Forget();
 }

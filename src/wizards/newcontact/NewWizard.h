@@ -4,6 +4,8 @@
 #include "wizards/newcontact/WizardState.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 /// The wizard that sets up a new contact.
 class CNewWizard : public CPropertySheet {
@@ -29,9 +31,16 @@ public:
 private:
     struct Pages;
 
-    /// Cancel on the page first offers to take away a key file that this run has left unfinished.
+    /// Cancel on the page first offers to take away the key files that this run has left unfinished.
     void AddGuardedPage(CWizPage& page);
     [[nodiscard]] bool ConfirmCancel(CWizPage& page);
+    void PostNcDestroy() override;
+
+    /// The key files that this run has made and whose keys nobody has, neither the bank nor a contact.
+    /// Left behind, they would be of no use, and would stand in the way of RDH-1 files of their names.
+    [[nodiscard]] std::vector<std::string> UnfinishedKeyFiles() const;
+    /// Deletes them. After that, no file is the run's to take away: what is left is somebody's.
+    void DiscardUnfinishedKeyFiles();
 
     WizardState state_;
     std::unique_ptr<Pages> pages_;

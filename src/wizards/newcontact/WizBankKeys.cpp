@@ -7,7 +7,7 @@
 #include "res/ids/NewContactKeys.h"
 #include "res/ids/Strings.h"
 #include "res/ids/Wizards.h"
-#include "wizards/newcontact/BankKeyFile.h"
+#include "wizards/newcontact/BankKeyChange.h"
 #include "wizards/newcontact/KeyExchange.h"
 
 #include <span>
@@ -37,10 +37,12 @@ PageId PageAfterBankKeys(const qor::Security& medium)
     const KeyStatus ciphering = medium.GetKeyStatus(KeyId::BankCiphering, KeyStatus::Absent);
     if (ciphering == KeyStatus::Absent)
         return kStay;
+    if (MediumVouchesForBankKey(medium))
+        return IDD_WIZ_USER_KEYS;
 
     const bool confirmed =
         ciphering == KeyStatus::Active && (signature == KeyStatus::Active || signature == KeyStatus::Absent);
-    return confirmed || MediumVouchesForBankKey(medium) ? IDD_WIZ_USER_KEYS : IDD_WIZ_VERIFY_HASH;
+    return confirmed ? IDD_WIZ_USER_KEYS : IDD_WIZ_VERIFY_HASH;
 }
 
 } // namespace
@@ -218,26 +220,23 @@ bool CWizBankKeys::ImportKeyFile(const std::string& path)
 void CWizBankKeys::StoreBankKeys(const std::vector<BankKey>& keys)
 {
     // A key left over from a file that the medium refused in part would pass for the bank's, and its hash
-    // is one that the user has never compared. So the keys of a file go on together or not at all.
-    std::vector<KeyId> stored;
+    // is one that the user has never compared. So the keys of a file go on together or not at all, and
+    // none is active before the medium has taken everything else.
+    BankKeyChange change(Medium(), keys);
     try {
-        for (const BankKey& key : keys) {
-            StoreBankKeySegment(key);
-            stored.push_back(key.id);
-        }
         for (const BankKey& key : keys)
-            Medium().ActivateKey(key.id);
+            change.StoreBankKeySegment(key);
         // The key read last names the bank's user, as it would if each key named it in turn.
-        StoreBankUserId(keys.back().bankUserId);
+        change.PutBankUserId(keys.back().bankUserId);
+        for (const BankKey& key : keys)
+            change.ActivateKey(key.id);
     } catch (const _com_error&) {
-        ResetBankKeys(Medium(), stored);
+        // Keys that are no longer there cannot be kept.
+        if (!change.Undo())
+            EnableDlgItems({IDC_BANK_KEYS_KEEP, IDC_BANK_KEYS_KEEP_HINT}, false);
         throw;
     }
-}
-
-void CWizBankKeys::StoreBankKeySegment(const BankKey& key)
-{
-    Medium().StoreKey(key.id, key.number, key.version, key.modulus);
+    state_.BankUserID = keys.back().bankUserId;
 }
 
 void CWizBankKeys::StoreBankUserId(const std::string& bankUserId)

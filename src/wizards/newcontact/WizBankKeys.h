@@ -36,8 +36,6 @@ private:
 
     /// All of them, or none.
     void StoreBankKeys(const std::vector<BankKey>& keys);
-    /// Stores the key of one segment of the file, not yet active.
-    void StoreBankKeySegment(const BankKey& key);
     void StoreBankUserId(const std::string& bankUserId);
 
     bool initialised_ = false;

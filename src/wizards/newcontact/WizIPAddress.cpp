@@ -30,7 +30,7 @@ std::optional<Communications> ImportKomBesideKeyFile(const WizardState& state)
         return std::nullopt;
 
     // Without the user name, which may have a dot of its own.
-    const std::string keyFile = state.SecurityMediaID.substr(0, state.SecurityMediaID.find('?'));
+    const std::string keyFile = PathOfLocation(state.SecurityMediaID);
     const std::string path = FolderOf(keyFile) + StemOf(keyFile) + ".kom";
     return FileExists(path) ? ImportKomFile(path) : std::nullopt;
 }

@@ -39,8 +39,6 @@ void CWizKeyFile::ProposeKeyFile()
 void CWizKeyFile::OnPathChanged()
 {
     const std::string path = ChosenPath();
-    state_.KeyFileCreated = IsSamePath(path, state_.CreatedKeyFile);
-
     multiUser_ = IsMultiUserKeyFile(path);
     EnableDlgItems({IDC_KEY_FILE_USER_HINT, IDC_KEY_FILE_USER_LABEL, IDC_KEY_FILE_USER}, multiUser_);
     if (multiUser_)
@@ -75,11 +73,9 @@ void CWizKeyFile::OnNewKeyFile()
         return;
 
     const NewKeyFile& file = dialog.File();
-    desiredKeyLength_ = file.keyLength;
-    keyFileVersion_ = file.version;
+    state_.KeyFiles.Add(file);
     state_.BankCode = file.bankCode;
     state_.BankName = file.bankName;
-    state_.CreatedKeyFile = file.path;
     SetDlgItemText(IDC_KEY_FILE_PIN, file.password);
     SetDlgItemText(IDC_KEY_FILE_PATH, file.path);
     Sheet().PressNext();
@@ -113,9 +109,10 @@ PageId CWizKeyFile::OpenKeyFile(const std::string& pin)
         return kStay;
 
     return StayOnError([&] {
-        if (state_.KeyFileCreated) {
-            Medium().PutProperty(prop::kDesiredKeyLen, desiredKeyLength_);
-            Medium().PutProperty(prop::kSecurityProcedureVersion, keyFileVersion_);
+        // What the user chose for a file that this run has made. No other file is told of it.
+        if (const MadeKeyFiles::File* made = state_.KeyFiles.Find(ChosenPath())) {
+            Medium().PutProperty(prop::kDesiredKeyLen, made->keyLength);
+            Medium().PutProperty(prop::kSecurityProcedureVersion, made->version);
         }
         Medium().Open(state_.SecurityMediaID, pin);
         state_.Pin = pin;

@@ -25,7 +25,4 @@ private:
 
     bool multiUser_ = false;
     bool fileMissing_ = false;
-    // What the user chose for the file that this run has made. No other file is told of them.
-    std::string desiredKeyLength_;
-    std::string keyFileVersion_;
 };

@@ -76,19 +76,20 @@ PageId CWizUserKeys::SubmitKeys()
     const bool accepted = exchange.Run();
     exchange.Online().Finish();
 
+    // Unless the user says that the bank has had these keys from another computer, and their letter too.
+    if (!accepted && !Confirm(IDS_KEY_SUBMISSION_FAILED, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2))
+        return kStay;
+    // Before anything else can fail: the wizard's end must not take the keys away from the bank.
+    state_.UserKeysSent = true;
+
     if (accepted) {
         NoteAcceptedKeys();
-    } else if (Confirm(IDS_KEY_SUBMISSION_FAILED, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) {
-        // The user says that the bank has had these keys from another computer, and their letter too.
+    } else {
         ActivateKeys();
         state_.UserSignatureKeyStatus = KeyStatus::Active;
         state_.UserCipheringKeyStatus = KeyStatus::Active;
-    } else {
-        return kStay;
     }
-
     Medium().PutStatus(MediumStatus::Done);
-    state_.UserKeysSent = true;
     return AdvanceTo(accepted ? IDD_WIZ_INI_LETTER : IDD_WIZ_SAVE_CONTACT);
 }
 

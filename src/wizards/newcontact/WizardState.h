@@ -5,6 +5,7 @@
 #include "framework/PropertyPage.h"
 #include "online/HkvvbVersion.h"
 #include "wizards/card/PinRules.h"
+#include "wizards/newcontact/MadeKeyFiles.h"
 
 #include <deque>
 #include <map>
@@ -27,10 +28,8 @@ struct WizardState {
     bool IsPinTan = false;
     PinRules CardPinRules; ///< of the card in the reader
 
-    /// The key file that this run has made, if any. No other file is ever deleted.
-    std::string CreatedKeyFile;
-    /// That file is the chosen one.
-    bool KeyFileCreated = false;
+    /// The key files that this run has made. Of all files, only the run's own among them are ever deleted.
+    MadeKeyFiles KeyFiles;
 
     // The bank and the user.
     int CountryCode = kCountryGermany;
