@@ -1,6 +1,6 @@
 // What a failure of a component call leaves behind. Each journey is walked once as on a good day, and then
 // once more for each place from which it calls the components: with the first call from there failing before
-// it does anything, and, where that call changed the components' data, with it failing after its work, as a
+// it does anything, and, where that call changed what a bank keeps, with it failing after its work, as a
 // connection does that loses the bank's answer. A place is the method and the callers above it: a loop's
 // second call, or a second reading of the same thing, takes the way out that the first took. With
 // TVQOR_FAIL_EVERY_CALL set, every call fails in turn, in both ways.
@@ -353,6 +353,8 @@ struct Journey {
     void (*expectTruth)(const Aftermath& left);
     /// The key file of the bank user, if he has one.
     const char* keyFile = nullptr;
+    /// The buttons that begin the steps that may end in an error box.
+    std::vector<UINT> again = {kWizardNext, kWizardFinish};
 };
 
 void PrintTo(const Journey& journey, std::ostream* out)
@@ -590,25 +592,34 @@ const Journey kJourneys[] = {
          return std::vector{KeyFilePath(kNewKeyFile), ContactFileOf(kKeyBank, "anna"),
                             BankFileOf(kKeyBank, "anna"), IniLetterPath()};
      },
-     BankUser{kKeyBank, "anna"}, ExpectSubmissionTold, "anna.rdh"},
-    {"NewContactWithAGivenKeyFileANewBankCodeAndTheBanksKeysFromAFile", NewContact,
+     BankUser{kKeyBank, "anna"},
+     [](const Aftermath& left) {
+         ExpectSubmissionTold(left);
+         EXPECT_FALSE(left.after.Get(kBankState) == kKeysReleased && !FileExists(KeyFilePath(kNewKeyFile)) &&
+                      !left.told.SawAnOnlineError())
+             << "The wizard has taken away the key file whose keys the bank holds.";
+     },
+     "anna.rdh"},
+    {"NewContactWithTheBanksKeysFromAFileAndANewBankCode", NewContact,
      [](User& user) {
          ChooseProcedure(user, IDC_SELECT_KEY_FILE);
          OpenKeyFile(user, KeyFilePath(kGivenKeyFile));
          EnterBankAndUser(user, kKeyBank);
-         FetchBankKeys(user);
+         ImportBankKeys(user, KeyFilePath(kRefusedBankKeyFile));
+         user.Answer(IDS_BANK_KEY_FILE_UNREADABLE, IDOK);
+         user.SeesPage(IDD_WIZ_BANK_KEYS);
+         user.Type(IDC_BANK_KEYS_PATH, KeyFilePath(kBankKeyFile));
+         user.Next();
          user.SeesPage(IDD_WIZ_USER_KEYS);
-         // Another bank, and back: the keys of the first visit are no longer to be trusted.
+         // Another bank, and back: the keys that the medium holds are no longer to be trusted, and the page
+         // imports them again.
          GoBackToTheBankCode(user);
          user.Type(IDC_BANK_ID_CODE, kTwoStepBank);
          user.Next();
          user.SeesPage(IDD_WIZ_USER_ID);
          user.Back();
          EnterBankAndUser(user, kKeyBank);
-         ImportBankKeys(user, KeyFilePath(kRefusedBankKeyFile));
-         user.Answer(IDS_BANK_KEY_FILE_UNREADABLE, IDOK);
          user.SeesPage(IDD_WIZ_BANK_KEYS);
-         user.Type(IDC_BANK_KEYS_PATH, KeyFilePath(kBankKeyFile));
          user.Next();
          SubmitUserKeys(user);
          NameContact(user);
@@ -627,7 +638,8 @@ const Journey kJourneys[] = {
                             BankFileOf(kKeyBank, "anna"), IniLetterPath()};
      },
      BankUser{kKeyBank, "anna"}, ExpectSubmissionTold, "import.rdh"},
-    {"EditingAContact", EditBerta,
+    {"EditingAContact",
+     EditBerta,
      [](User& user) {
          user.Type(IDC_CONTACT_DISPLAY_NAME, "Hausbank");
          user.OpenTab("Verbindung");
@@ -645,8 +657,12 @@ const Journey kJourneys[] = {
      [] {
          return std::vector{ContactFileOf(kKeyBank, "berta"), KeyFilePath("berta.rdh")};
      },
-     std::nullopt, ExpectBertaEditedWholeOrNotAtAll},
-    {"ChangingTheKeys", ActOnBerta,
+     std::nullopt,
+     ExpectBertaEditedWholeOrNotAtAll,
+     nullptr,
+     {IDOK}},
+    {"ChangingTheKeys",
+     ActOnBerta,
      [](User& user) {
          user.Click(IDC_ACTIONS_CHANGE_KEYS);
          user.SeesPage(IDD_WIZ_CHANGE_KEY_WELCOME);
@@ -685,8 +701,11 @@ const Journey kJourneys[] = {
          EXPECT_FALSE(changed && followed && left.told.Saw(IDD_WIZ_CHANGE_KEY_ERROR))
              << "The bank and the medium have changed the keys, and the wizard says that they have not.";
      },
-     "berta.rdh"},
-    {"LockingTheKeysWithTheMedium", Administer, [](User& user) { LockBertasKeys(user, IDC_LOCK_MEDIUM_YES); },
+     "berta.rdh",
+     {kWizardNext, kWizardFinish, IDC_ACTIONS_CHANGE_KEYS}},
+    {"LockingTheKeysWithTheMedium",
+     Administer,
+     [](User& user) { LockBertasKeys(user, IDC_LOCK_MEDIUM_YES); },
      [] {
          ExpectBertaLocked();
          EXPECT_FALSE(ReadKeys("berta.rdh", kPracticePin).active.contains(KeyId::UserSignature));
@@ -695,14 +714,23 @@ const Journey kJourneys[] = {
          return std::vector{KeyFilePath("berta.rdh"), BankFileOf(kKeyBank, "berta"),
                             ContactFileOf(kKeyBank, "berta")};
      },
-     BankUser{kKeyBank, "berta"}, ExpectLockTold, "berta.rdh"},
-    {"LockingTheKeysWithoutTheMedium", Administer,
-     [](User& user) { LockBertasKeys(user, IDC_LOCK_MEDIUM_NO); }, ExpectBertaLocked,
+     BankUser{kKeyBank, "berta"},
+     ExpectLockTold,
+     "berta.rdh",
+     {kWizardNext, kWizardFinish, IDC_CONTACTS_LOCK}},
+    {"LockingTheKeysWithoutTheMedium",
+     Administer,
+     [](User& user) { LockBertasKeys(user, IDC_LOCK_MEDIUM_NO); },
+     ExpectBertaLocked,
      [] {
          return std::vector{BankFileOf(kKeyBank, "berta"), ContactFileOf(kKeyBank, "berta")};
      },
-     BankUser{kKeyBank, "berta"}, ExpectLockTold, "berta.rdh"},
-    {"SynchronisingAgain", Administer,
+     BankUser{kKeyBank, "berta"},
+     ExpectLockTold,
+     "berta.rdh",
+     {kWizardNext, kWizardFinish, IDC_CONTACTS_LOCK}},
+    {"SynchronisingAgain",
+     Administer,
      [](User& user) {
          SelectInTheList(user, "carla");
          user.Click(IDC_CONTACTS_SYNCHRONISE);
@@ -721,8 +749,12 @@ const Journey kJourneys[] = {
      [] {
          return std::vector{ContactFileOf(kTwoStepBank, "carla"), BankFileOf(kTwoStepBank, "carla")};
      },
-     BankUser{kTwoStepBank, "carla"}, ExpectContactAgreesWithTheBank},
-    {"PinTanJobs", ActOnBodo,
+     BankUser{kTwoStepBank, "carla"},
+     ExpectContactAgreesWithTheBank,
+     nullptr,
+     {IDC_CONTACTS_SYNCHRONISE, IDOK}},
+    {"PinTanJobs",
+     ActOnBodo,
      [](User& user) {
          user.Click(IDC_ACTIONS_REQUEST_TAN_LIST);
          user.Answer(IDS_CONFIRM_REQUEST_TAN_LIST, IDYES);
@@ -753,8 +785,11 @@ const Journey kJourneys[] = {
          EXPECT_EQ(TanListStates(bodo), "VA");
          EXPECT_EQ(bodo.Get(kPinHash), practice::SaltedHash(kNewPin, bodo.Get("Salt")));
      },
-     [] { return std::vector{BankFileOf(kClassicBank, "bodo")}; }, BankUser{kClassicBank, "bodo"},
-     ExpectPinTanJobsTold},
+     [] { return std::vector{BankFileOf(kClassicBank, "bodo")}; },
+     BankUser{kClassicBank, "bodo"},
+     ExpectPinTanJobsTold,
+     nullptr,
+     {IDC_ACTIONS_REQUEST_TAN_LIST, IDC_ACTIONS_ACTIVATE_TAN_LIST, IDC_ACTIONS_CHANGE_PIN}},
 };
 
 /// A window of the desktop's, such as the Control Panel's, that the journey's windows belong to.
@@ -931,11 +966,22 @@ private:
     return FailureOf([&] { (void)practice::Record::Load(path); });
 }
 
+/// A message box with the error or the warning icon.
+[[nodiscard]] bool IsErrorBox(HWND window)
+{
+    // The ids of a message box's icon and text.
+    constexpr int kBoxIcon = 0x440;
+    constexpr int kBoxText = 0xFFFF;
+    const UINT icon = TheSandbox().messageStyle & MB_ICONMASK;
+    return window && GetDlgItem(window, kBoxIcon) && GetDlgItem(window, kBoxText) &&
+           (icon == MB_ICONERROR || icon == MB_ICONEXCLAMATION);
+}
+
 /// How a call is made to fail.
 enum class Fault {
     /// Before it does anything.
     Before,
-    /// After it has done its work, which has changed the components' data.
+    /// After it has done its work, which has changed what a bank keeps.
     After,
 };
 
@@ -983,18 +1029,17 @@ protected:
         practice::stretchingRounds = practice::kStretchingRounds;
     }
 
-    /// The calls that are to fail, in order: the first from each place, or every one; after their work, those
-    /// that change the components' data.
+    /// The calls that are to fail, in order: the first from each place, or every one; and after its work,
+    /// each that changes what a bank keeps.
     [[nodiscard]] std::vector<FailingCall> CallsToFail(const Journey& journey)
     {
         std::vector<FailingCall> failing;
         std::set<ULONG> places;
-        std::set<ULONG> changingPlaces;
         const bool everyCall = GetEnvironmentVariableA("TVQOR_FAIL_EVERY_CALL", nullptr, 0) > 0;
         struct Running {
             int number;
             ULONG place;
-            std::optional<std::int64_t> changes;
+            std::string banks;
         };
         std::vector<Running> running;
         int calls = 0;
@@ -1005,13 +1050,12 @@ protected:
             ++calls;
             if (places.insert(place).second || everyCall)
                 failing.push_back({calls, Fault::Before});
-            running.push_back({calls, place, practice::DataChangeCount()});
+            running.push_back({calls, place, ReadEveryFile(practice::DataPath("Banks"))});
         };
         practice::afterEveryCall = [&](HRESULT result) {
             const Running call = running.back();
             running.pop_back();
-            if (SUCCEEDED(result) && practice::DataChangeCount() != call.changes &&
-                (changingPlaces.insert(call.place).second || everyCall))
+            if (SUCCEEDED(result) && ReadEveryFile(practice::DataPath("Banks")) != call.banks)
                 failing.push_back({call.number, Fault::After});
         };
         const auto& [bankCode, userId] = TheUserOf(journey);
@@ -1047,6 +1091,8 @@ protected:
                 ADD_FAILURE() << failing << " left this disabled: " << DescribeWindow(front);
                 EnableWindow(front, TRUE);
             }
+            if (IsErrorBox(user.Front()))
+                ClickAgainBehind(user, journey, told);
             told.Dismissing();
             // Going on with keys that the bank may never have seen is no way to close a window.
             if (user.Reads(LoadText(IDS_KEY_SUBMISSION_FAILED)))
@@ -1060,6 +1106,23 @@ protected:
             walked = false;
         EXPECT_TRUE(IsWindowEnabled(owner_.Handle())) << failing << " left the owner disabled.";
         return walked;
+    }
+
+    /// Once more, behind the box, with the button that began what failed. A window that still takes the
+    /// click must not run the step again with what it knew before the box.
+    static void ClickAgainBehind(User& user, const Journey& journey, Told& told)
+    {
+        for (const UINT button : journey.again) {
+            try {
+                user.ClickBehind(button);
+            } catch (const std::runtime_error&) {
+                // Not behind this box.
+                continue;
+            }
+            told.Look(user);
+            if (!IsErrorBox(user.Front()))
+                return;
+        }
     }
 
     void ExpectSoundAfter(const Journey& journey, const Told& told, const FailingCall& failing)
@@ -1091,6 +1154,9 @@ protected:
                 ADD_FAILURE() << "The walk has changed " << path << '.';
             } else if (change != Change::Removed) {
                 EXPECT_EQ(DamageOf(path), "") << "The walk has left " << path << " damaged.";
+            } else {
+                EXPECT_FALSE(path.ends_with(".rdh"))
+                    << "The walk has taken away the key file " << path << '.';
             }
         }
         for (const std::string& value : snapshot_->ChangedValues())
