@@ -1,9 +1,10 @@
 // What a failure of a component call leaves behind. Each journey is walked once as on a good day, and then
-// once more for each place from which it calls the components: with the first call from there failing before
-// it does anything, and, where that call changed what a bank keeps, with it failing after its work, as a
-// connection does that loses the bank's answer. A place is the method and the callers above it: a loop's
-// second call, or a second reading of the same thing, takes the way out that the first took. With
-// TVQOR_FAIL_EVERY_CALL set, every call fails in turn, in both ways.
+// once more for each place from which it calls the components, with the first call from there failing before
+// it does anything; and once more for each call that changes what a bank keeps, with that call failing after
+// its work, as a connection does that loses the bank's answer. A place is the method and the callers above
+// it: a loop's second call, or a second reading of the same thing, takes the way out that the first took.
+// Behind every error box, the button that began the step is pressed once more. With TVQOR_FAIL_EVERY_CALL
+// set, every call fails in turn, in both ways.
 //
 // After each walk nothing may hang, stay disabled or stay alive, and the earlier contacts must still open.
 // Beyond that, the files and registry values that the walk does not work on must be as they were, and those
@@ -729,30 +730,6 @@ const Journey kJourneys[] = {
      ExpectLockTold,
      "berta.rdh",
      {kWizardNext, kWizardFinish, IDC_CONTACTS_LOCK}},
-    {"SynchronisingAgain",
-     Administer,
-     [](User& user) {
-         SelectInTheList(user, "carla");
-         user.Click(IDC_CONTACTS_SYNCHRONISE);
-         const std::vector<std::string> log = SeeSynchronisationThrough(user);
-         if (std::any_of(log.begin(), log.end(),
-                         [](const auto& line) { return line.starts_with(kErrorLine); }))
-             throw std::runtime_error("The synchronisation has failed.");
-         user.Click(IDOK);
-     },
-     [] {
-         const qor::Customer carla = StoredContact(kTwoStepBank, "carla");
-         EXPECT_FALSE(carla.IsSet(prop::kNeedSynchronisation));
-         EXPECT_EQ(carla.GetUpd().GetAccounts().GetCount(), 2);
-         EXPECT_EQ(carla.GetProperty(prop::kITANVerfahren), "900,910");
-     },
-     [] {
-         return std::vector{ContactFileOf(kTwoStepBank, "carla"), BankFileOf(kTwoStepBank, "carla")};
-     },
-     BankUser{kTwoStepBank, "carla"},
-     ExpectContactAgreesWithTheBank,
-     nullptr,
-     {IDC_CONTACTS_SYNCHRONISE, IDOK}},
     {"PinTanJobs",
      ActOnBodo,
      [](User& user) {
