@@ -208,6 +208,10 @@ public:
         if (lookedAtTheHash_ && !dismissing_ && page != IDD_WIZ_VERIFY_HASH && page != IDD_WIZ_BANK_KEYS)
             confirmedHashes_.insert(shownHash_);
         lookedAtTheHash_ = page == IDD_WIZ_VERIFY_HASH;
+        // Only keys that are on the medium lead from their page to the user's keys.
+        if (lookedAtTheBankKeys_ && page == IDD_WIZ_USER_KEYS)
+            wentOnWithBankKeys_ = true;
+        lookedAtTheBankKeys_ = page == IDD_WIZ_BANK_KEYS;
         dismissing_ = false;
 
         if (!front)
@@ -239,6 +243,10 @@ public:
     {
         return Saw(page) && pages_.at(page).contains(control);
     }
+
+    /// Whether the user has gone on from the bank's keys to his own, with the keys that the medium had or
+    /// took there.
+    [[nodiscard]] bool WentOnWithBankKeys() const { return wentOnWithBankKeys_; }
 
     /// The user is about to close the window in front with the least consequence.
     void Dismissing() { dismissing_ = true; }
@@ -288,6 +296,8 @@ private:
 
     std::map<int, std::set<int>> pages_;
     bool lookedAtTheHash_ = false;
+    bool lookedAtTheBankKeys_ = false;
+    bool wentOnWithBankKeys_ = false;
     bool dismissing_ = false;
     std::string shownHash_;
     std::set<std::string> confirmedHashes_;
@@ -301,8 +311,6 @@ struct ContactState {
     bool exists = false;
     std::map<std::string, std::string> properties;
     int accounts = 0;
-
-    bool operator==(const ContactState&) const = default;
 };
 
 /// What counts of a contact, as its wrappers read it.
@@ -607,6 +615,8 @@ const Journey kJourneys[] = {
          OpenKeyFile(user, KeyFilePath(kGivenKeyFile));
          EnterBankAndUser(user, kKeyBank);
          ImportBankKeys(user, KeyFilePath(kRefusedBankKeyFile));
+         // While the box is there, the page is not to try the file again.
+         user.ClickBehind(kWizardNext);
          user.Answer(IDS_BANK_KEY_FILE_UNREADABLE, IDOK);
          user.SeesPage(IDD_WIZ_BANK_KEYS);
          user.Type(IDC_BANK_KEYS_PATH, KeyFilePath(kBankKeyFile));
@@ -1087,7 +1097,7 @@ protected:
 
     /// Once more, behind the box, with the button that began what failed. A window that still takes the
     /// click must not run the step again with what it knew before the box.
-    static void ClickAgainBehind(User& user, const Journey& journey, Told& told)
+    void ClickAgainBehind(User& user, const Journey& journey, Told& told)
     {
         for (const UINT button : journey.again) {
             try {
@@ -1096,6 +1106,7 @@ protected:
                 // Not behind this box.
                 continue;
             }
+            ++clicksBehind_;
             told.Look(user);
             if (!IsErrorBox(user.Front()))
                 return;
@@ -1182,8 +1193,8 @@ protected:
         }
     }
 
-    /// By its own hash or by that of the bank's signature key, which vouches for its ciphering key; or taken
-    /// whole from the bank's own file.
+    /// By its own hash or by that of the bank's signature key, which vouches for its ciphering key; or one of
+    /// the bank's own file, with which the user has gone on to his keys.
     [[nodiscard]] bool IsConfirmed(const Told& told, const MediumKeys& keys, KeyId key) const
     {
         const auto activeKey = [&](KeyId id) {
@@ -1193,8 +1204,7 @@ protected:
         const std::string signature = activeKey(KeyId::BankSignature);
         const bool vouchedFor =
             key == KeyId::BankCiphering && !signature.empty() && told.Confirmed(HashOf(signature));
-        const bool imported =
-            importable_.contains(signature) && importable_.contains(activeKey(KeyId::BankCiphering));
+        const bool imported = told.WentOnWithBankKeys() && importable_.contains(activeKey(key));
         return told.Confirmed(HashOf(activeKey(key))) || vouchedFor || imported;
     }
 
@@ -1227,6 +1237,7 @@ protected:
     }
 
     int totalCalls_ = 0;
+    int clicksBehind_ = 0;
 
 private:
     std::deque<ReplacedClass> linkedIn_;
@@ -1275,8 +1286,10 @@ TEST_P(JourneyFaults, LeaveNothingHalfDoneAndTellTheUserWhatTheBankDid)
     }
     const auto after = std::count_if(failing.begin(), failing.end(),
                                      [](const FailingCall& call) { return call.fault == Fault::After; });
-    std::printf("Failed %zu of %d calls, %td of them after their work, each in a walk of its own.\n",
-                failing.size(), totalCalls_, after);
+    std::printf(
+        "Failed %zu of %d calls, %td of them after their work, each in a walk of its own, and clicked "
+        "%d times behind an error box.\n",
+        failing.size(), totalCalls_, after, clicksBehind_);
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyFaults, testing::ValuesIn(kJourneys),
