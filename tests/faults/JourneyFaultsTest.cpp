@@ -1194,7 +1194,7 @@ protected:
     }
 
     /// By its own hash or by that of the bank's signature key, which vouches for its ciphering key; or one of
-    /// the bank's own file, with which the user has gone on to his keys.
+    /// the bank's own file, taken whole, or with which the user has gone on to his keys.
     [[nodiscard]] bool IsConfirmed(const Told& told, const MediumKeys& keys, KeyId key) const
     {
         const auto activeKey = [&](KeyId id) {
@@ -1204,7 +1204,9 @@ protected:
         const std::string signature = activeKey(KeyId::BankSignature);
         const bool vouchedFor =
             key == KeyId::BankCiphering && !signature.empty() && told.Confirmed(HashOf(signature));
-        const bool imported = told.WentOnWithBankKeys() && importable_.contains(activeKey(key));
+        const bool whole =
+            importable_.contains(signature) && importable_.contains(activeKey(KeyId::BankCiphering));
+        const bool imported = importable_.contains(activeKey(key)) && (whole || told.WentOnWithBankKeys());
         return told.Confirmed(HashOf(activeKey(key))) || vouchedFor || imported;
     }
 
