@@ -178,4 +178,28 @@ TEST(EditContactAccounts, ShowsAFailureAndStaysUsable)
     user.Click(IDCANCEL);
 }
 
+TEST(EditContactAccounts, RemovesNoAccountBehindTheBoxOfAStoreThatFailed)
+{
+    const SheetRun run;
+    run.upd->accounts = {Account("1")->Wrapped(), Account("2")->Wrapped(), Account("3")->Wrapped()};
+    run.upd->failures["Store"] = E_FAIL;
+    User user = run.Open();
+    user.OpenTab("Konten");
+
+    user.ClickRow(IDC_ACCOUNTS_LIST, 0);
+    user.Click(IDC_ACCOUNTS_REMOVE);
+    user.Answer(IDS_CONFIRM_REMOVE_ACCOUNT, IDYES);
+    // The list still shows the first row chosen, which is the second account by now.
+    user.ClickBehind(IDC_ACCOUNTS_REMOVE);
+    user.Answer(kFakeFailure);
+
+    std::vector<std::string> left;
+    for (const qor::Segment& account : run.upd->accounts)
+        left.push_back(hiupd::kAccountNumber.Read(account));
+    EXPECT_THAT(left, ElementsAre("2", "3"));
+    EXPECT_EQ(user.Rows(IDC_ACCOUNTS_LIST).size(), 2U);
+    EXPECT_EQ(user.Rows(IDC_ACCOUNTS_LIST).front()[0], "2");
+    user.Click(IDCANCEL);
+}
+
 } // namespace

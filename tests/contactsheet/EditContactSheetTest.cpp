@@ -117,6 +117,23 @@ TEST(EditContactSheet, ShowsEveryPagesFailedWriteAndStillWritesTheOtherPages)
     EXPECT_THAT(run.contact->journal, ElementsAre("Put Sicherheitsfunktion=999"));
 }
 
+TEST(EditContactSheet, TakesNoSecondOkWhileAFailedWriteIsShown)
+{
+    const SheetRun run(kTwoStep);
+    run.contact->failures["Put CustomerID"] = E_ACCESSDENIED;
+    User user = run.Open();
+    user.Type(IDC_CONTACT_CUSTOMER_ID, "0815");
+    user.OpenTab("TAN - Verfahren");
+    user.Click(IDC_ITAN_FIRST + 1);
+    user.Click(IDOK);
+
+    // An OK that got through would write every page a second time, under the first OK's feet.
+    user.ClickBehind(IDOK);
+    user.Answer(kFakeFailure, IDOK, MB_OK | MB_ICONERROR);
+    user.IsDone();
+    EXPECT_THAT(run.contact->journal, ElementsAre("Put Sicherheitsfunktion=999"));
+}
+
 /// What a program finds of the contact "Hausbank" and of its key file.
 std::string DescribeHausbank()
 {

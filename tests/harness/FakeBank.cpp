@@ -27,12 +27,24 @@ HRESULT HandOutNumber(size_t number, LONG* out)
 
 class Segments : public ComObject<IQorSegments> {
 public:
-    explicit Segments(std::vector<qor::Segment> items) : items_(std::move(items)) {}
+    /// A list of its own.
+    explicit Segments(std::vector<qor::Segment> items) : own_(std::move(items)) {}
+
+    /// The owner's list, from which Remove takes the item, as from a component's own collection.
+    Segments(std::vector<qor::Segment>& items, ComPtr<IUnknown> owner)
+        : items_(items), owner_(std::move(owner))
+    {}
 
     HRESULT STDMETHODCALLTYPE LoadFromFile(BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Store() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Remove(LONG) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetCount(LONG* count) override { return HandOutNumber(items_.size(), count); }
+
+    HRESULT STDMETHODCALLTYPE Remove(LONG index) override
+    {
+        if (!owner_)
+            return E_NOTIMPL;
+        return Guard([&] { items_.erase(items_.begin() + static_cast<ptrdiff_t>(Checked(index))); });
+    }
 
     HRESULT STDMETHODCALLTYPE GetItem(LONG index, IQorSegment** out) override
     {
@@ -53,7 +65,16 @@ public:
     }
 
 private:
-    std::vector<qor::Segment> items_;
+    [[nodiscard]] size_t Checked(LONG index) const
+    {
+        if (index < 0 || static_cast<size_t>(index) >= items_.size())
+            throw std::out_of_range("Remove");
+        return static_cast<size_t>(index);
+    }
+
+    std::vector<qor::Segment> own_;
+    std::vector<qor::Segment>& items_ = own_;
+    ComPtr<IUnknown> owner_;
 };
 
 class Job : public ComObject<IQorJobEntry>, JobParts {
@@ -258,7 +279,8 @@ HRESULT FakeUpd::Store()
 
 HRESULT FakeUpd::GetAccounts(IQorSegments** out)
 {
-    return HandOut(SegmentList(accounts), out);
+    return HandOut(qor::Segments(Make<Segments>(accounts, practice::AsUnknown(ComPtr<FakeUpd>(this))).get()),
+                   out);
 }
 
 HRESULT FakeUpd::SetHiupa(IQorSegment* segment)

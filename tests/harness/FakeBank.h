@@ -94,7 +94,8 @@ private:
     bool open_ = false;
 };
 
-/// Its journal has "SetHiupa", "AddAccount", "Store" and "Reset".
+/// Its journal has "SetHiupa", "AddAccount", "Store" and "Reset". Remove on the list of its accounts takes
+/// the account out of `accounts`.
 class FakeUpd : public practice::ComObject<IQorUpd>, public Recorder {
 public:
     qor::Segment hiupa;

@@ -265,10 +265,13 @@ void User::ClickBehind(UINT id)
     HWND control = onPage ? onPage : GetDlgItem(behind, static_cast<int>(id));
     if (!control)
         GiveUp(Format("There is no control %u behind the window in front.", id));
-    const bool takesTheClick = IsWindowVisible(control) && IsWindowEnabled(control) &&
-                               IsWindowEnabled(GetParent(control)) && IsWindowEnabled(behind);
+    // A click that the control would not take even without the window in front proves nothing.
+    HWND holder = GetParent(control);
+    if (!IsWindowVisible(control) || !IsWindowEnabled(control) ||
+        (holder != behind && !IsWindowEnabled(holder)))
+        GiveUp(Format("Control %u behind the window in front would not take a click even without it.", id));
     Do("click \"" + TextOf(control) + "\" behind the window in front",
-       takesTheClick ? Clicking(control) : std::function<void()>());
+       IsWindowEnabled(behind) ? Clicking(control) : std::function<void()>());
 }
 
 void User::Type(UINT id, const std::string& text)

@@ -60,7 +60,8 @@ public:
     void Back() { Click(kWizardBack); }
     void Finish() { Click(kWizardFinish); }
     /// Clicks a control of the window behind the message box in front, as a mouse would: a window that
-    /// takes no input meanwhile does not take the click either.
+    /// takes no input meanwhile does not take the click either. The control must be one that would take it
+    /// without the box.
     void ClickBehind(UINT id);
     /// Replaces the text of an edit, as far as its limit allows.
     void Type(UINT id, const std::string& text);

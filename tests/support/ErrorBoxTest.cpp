@@ -5,6 +5,8 @@
 #include "res/ids/Admin.h"
 #include "tests/harness/Harness.h"
 
+#include <thread>
+
 namespace {
 
 /// A page whose "Neu..." reports a failed component call, as every handler of the applet does.
@@ -34,6 +36,37 @@ private:
     }
 };
 
+/// A window of another program, beneath those of the test, which Windows activates when the window in front
+/// goes and the test has none that could take its place.
+class OtherProgramsWindow : NonCopyable {
+public:
+    OtherProgramsWindow()
+    {
+        const UniqueKernelObject shown(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        thread_ = std::thread([this, event = shown.get()] {
+            threadId_ = GetCurrentThreadId();
+            HWND window = CreateWindowExA(0, "STATIC", "Anderes Programm", WS_POPUP | WS_VISIBLE, 0, 0, 200,
+                                          100, nullptr, nullptr, nullptr, nullptr);
+            SetEvent(event);
+            MSG message{};
+            while (GetMessageA(&message, nullptr, 0, 0) > 0)
+                DispatchMessageA(&message);
+            DestroyWindow(window);
+        });
+        WaitForSingleObject(shown.get(), INFINITE);
+    }
+
+    ~OtherProgramsWindow()
+    {
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+
+private:
+    std::thread thread_;
+    DWORD threadId_ = 0;
+};
+
 TEST(ErrorBox, ShowsTheComponentsDescriptionOnceInABoxWithoutOwner)
 {
     const auto medium = Make<FakeMedium>();
@@ -50,6 +83,7 @@ TEST(ErrorBox, ShowsTheComponentsDescriptionOnceInABoxWithoutOwner)
 
 TEST(ErrorBox, KeepsTheWindowsBehindItFromTakingAClickUntilItIsAnswered)
 {
+    const OtherProgramsWindow other;
     FailingPage page;
     CPropertySheet sheet("Blatt", nullptr, 0);
     sheet.AddPage(page);
@@ -60,9 +94,10 @@ TEST(ErrorBox, KeepsTheWindowsBehindItFromTakingAClickUntilItIsAnswered)
     user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
     EXPECT_EQ(page.runs, 1);
 
-    // Answered, the box gives the sheet back its input and its activation.
+    // Answered, the box gives the sheet back its input and its activation, which no other program takes.
     EXPECT_TRUE(user.CanUse(IDC_CONTACTS_NEW));
     EXPECT_EQ(GetActiveWindow(), user.Front());
+    EXPECT_EQ(GetForegroundWindow(), user.Front());
     user.Click(IDC_CONTACTS_NEW);
     user.Answer(kFakeFailure);
     EXPECT_EQ(page.runs, 2);

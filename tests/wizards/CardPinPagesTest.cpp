@@ -21,6 +21,18 @@ void TypeTwice(User& user, const std::string& pin)
     user.Type(IDC_CARD_PIN_REPETITION, pin);
 }
 
+/// Counts every PIN that reaches the card, also one that it refuses: each of those brings its lock nearer.
+class CountingCard : public FakeMedium {
+public:
+    int pinsSent = 0;
+
+    HRESULT STDMETHODCALLTYPE Open(BSTR location, BSTR pin) override
+    {
+        ++pinsSent;
+        return FakeMedium::Open(location, pin);
+    }
+};
+
 bool TakesDigitsOnly(HWND edit)
 {
     return (GetWindowLongPtrA(edit, GWL_STYLE) & ES_NUMBER) != 0;
@@ -257,6 +269,37 @@ TEST(WizPinClass2, StaysUntilTheKeypadHasTakenAPin)
     user.SeesPage(IDD_WIZ_SEL_CONTACT);
     EXPECT_EQ(run.state.Pin, "");
     user.Click(IDCANCEL);
+}
+
+TEST(CardPinPages, SendTheCardAPinThatItRefusedNoSecondTime)
+{
+    const struct {
+        PageId page;
+        void (*enter)(User&);
+    } cases[] = {
+        {IDD_WIZ_CHIPCARD, [](User& user) { TypeTwice(user, "11111"); }},
+        {IDD_WIZ_PIN_ENTRY, [](User& user) { user.Type(IDC_CARD_PIN, "11111"); }},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.page);
+        WizardRun run;
+        const auto card = Make<CountingCard>();
+        card->failures["Open"] = E_FAIL;
+        run.state.SecurityMedium = card->Wrapped();
+        run.state.CardPinRules = kDdvRules;
+
+        User user = run.StartOn(example.page);
+        example.enter(user);
+        user.Next();
+        user.ClickBehind(kWizardNext);
+        user.Answer(kFakeFailure);
+
+        user.SeesPage(example.page);
+        EXPECT_EQ(card->pinsSent, 1);
+        EXPECT_EQ(run.state.Pin, "");
+        EXPECT_THAT(run.state.PageHistory, IsEmpty());
+        user.Click(IDCANCEL);
+    }
 }
 
 } // namespace

@@ -99,6 +99,26 @@ TEST(ChangeKeyWizard, ReportsSuccessOnlyWhenTheMediumHasTakenTheNewKeys)
     }
 }
 
+TEST(ChangeKeyWizard, ChangesNothingBehindTheBoxOfAStatusThatFailed)
+{
+    ChangeRun run;
+    run.medium.failures["Put Status=4"] = E_FAIL;
+    run.SendKeysLeftByAnEarlierRun();
+
+    // The medium would take the status now, and a second Next would change the keys.
+    run.medium.failures.clear();
+    run.user.ClickBehind(kWizardNext);
+    run.user.Answer(kFakeFailure);
+
+    run.user.SeesPage(IDD_WIZ_CHANGE_KEY_ERROR);
+    EXPECT_THAT(run.dialog->journal, ElementsAre("Open 7,"));
+    EXPECT_THAT(run.medium.journal, IsEmpty());
+    for (const KeyId key : kNewUserKeys)
+        EXPECT_EQ(run.medium.keys[key].status, FakeMedium::kPendingStatus);
+    run.user.Finish();
+    EXPECT_EQ(run.result, 0);
+}
+
 TEST(ChangeKeyWizard, StaysWithoutADialogAndEndsWithoutNewKeys)
 {
     ChangeRun run;

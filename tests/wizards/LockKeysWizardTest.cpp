@@ -148,6 +148,25 @@ TEST(LockKeysWizard, SendsNothingWhenTheMediumFailsAndKeepsTheContact)
     EXPECT_THAT(run.dialog->journal, ElementsAre("Open 10,"));
 }
 
+TEST(LockKeysWizard, LocksNothingBehindTheBoxOfAStatusThatFailed)
+{
+    LockRun run;
+    FakeMedium& medium = *run.dialog->medium.get();
+    medium.failures["Put Status=3"] = E_FAIL;
+    run.LockWithMedium();
+
+    // The medium would take the status now, and a second Next would lock the keys at the bank.
+    medium.failures.clear();
+    run.user.ClickBehind(kWizardNext);
+    run.user.Answer(kFakeFailure);
+
+    run.user.SeesPage(IDD_WIZ_LOCK_KEY_ERROR);
+    EXPECT_TRUE(run.user.Reads("Ihre Schlüssel wurden nicht gesperrt."));
+    EXPECT_THAT(run.dialog->journal, ElementsAre("Open 10,"));
+    EXPECT_THAT(medium.journal, IsEmpty());
+    run.user.Click(IDCANCEL);
+}
+
 TEST(LockKeysWizard, LeavesAFailedRemovalToItsCaller)
 {
     LockRun run;

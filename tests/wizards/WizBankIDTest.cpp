@@ -110,4 +110,27 @@ TEST_F(WizBankID, LeavesNothingOfAnEarlierBankInForce)
     user.Click(IDCANCEL);
 }
 
+TEST_F(WizBankID, ResetsNoKeyOfAMediumThatStillNamesTheOldBank)
+{
+    medium->properties = {{"BankCode", "22222222"}, {"BankName", "Meine Bank"}, {"UserID", "anna"}};
+    for (const KeyId key :
+         {KeyId::UserSignature, KeyId::UserCiphering, KeyId::BankSignature, KeyId::BankCiphering})
+        medium->keys[key].status = "16";
+    medium->failures["Put BankCode"] = E_FAIL;
+
+    User user = StartOn(IDD_WIZ_BANK_ID);
+    user.Type(IDC_BANK_ID_CODE, "11111111");
+    user.Next();
+    // On this page, and then on the user's page, had the first taken the click.
+    user.ClickBehind(kWizardNext);
+    user.ClickBehind(kWizardNext);
+    user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+
+    user.IsDone();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_THAT(medium->journal, ElementsAre("Put CountryCode=280"));
+    EXPECT_EQ(medium->properties["BankCode"], "22222222");
+    EXPECT_THAT(state.PageHistory, IsEmpty());
+}
+
 } // namespace

@@ -63,9 +63,12 @@ TEST(WizHBCIVersion, EndsTheWizardWhenTheMediumCannotBeWritten)
     User user = run.StartOn(IDD_WIZ_HBCI_VERSION);
     user.Click(IDC_VERSION_210);
     user.Next();
+    user.ClickBehind(kWizardNext);
     user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
     user.IsDone();
     EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_THAT(run.medium->journal, IsEmpty());
+    EXPECT_THAT(run.state.PageHistory, IsEmpty());
 }
 
 } // namespace

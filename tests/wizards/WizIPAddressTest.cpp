@@ -130,4 +130,25 @@ TEST(WizIPAddress, LetsPinTanInsistOnAHostAndLeadsPastTheKeys)
     EXPECT_EQ(run.state.CommunicationsService, "2");
 }
 
+TEST(WizIPAddress, GoesNoFurtherWithAnAddressThatTheMediumRefused)
+{
+    WizardRun run;
+    Choose(run.state, MediaType::PinTan);
+    run.medium->properties = {{"CommunicationsService", "3"},
+                              {"CommunicationsAddress", "https://old.example"},
+                              {"CommunicationsAddressSuffix", "64"}};
+    run.medium->failures["Put CommunicationsAddress"] = E_FAIL;
+
+    User user = run.StartOn(IDD_WIZ_IP_ADDRESS);
+    user.Type(IDC_IP_ADDRESS, "https://new.example");
+    user.Next();
+    user.ClickBehind(kWizardNext);
+    user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+
+    user.IsDone();
+    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_THAT(run.medium->journal, IsEmpty());
+    EXPECT_THAT(run.state.PageHistory, IsEmpty());
+}
+
 } // namespace

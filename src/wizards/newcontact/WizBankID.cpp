@@ -99,12 +99,13 @@ PageId CWizBankID::OnWizardNext()
 
 void CWizBankID::MoveMediumToBank()
 {
+    Medium().PutProperty(prop::kCountryCode, std::to_string(state_.CountryCode));
+    Medium().PutProperty(prop::kBankCode, bankCode_);
+    Medium().PutProperty(prop::kBankName, bankName_);
+
+    // Only a medium that names the new bank has keys that belong to the old one.
     mediumBankCode_ = bankCode_;
     mediumBankName_ = bankName_;
     state_.ResetBankKeys = true;
     state_.ResetUserKeys = true;
-
-    Medium().PutProperty(prop::kCountryCode, std::to_string(state_.CountryCode));
-    Medium().PutProperty(prop::kBankCode, bankCode_);
-    Medium().PutProperty(prop::kBankName, bankName_);
 }

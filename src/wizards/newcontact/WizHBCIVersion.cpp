@@ -69,8 +69,8 @@ PageId CWizHBCIVersion::OnWizardNext()
 
     return CancelWizardOnError([&] {
         if (mediumVersion_ != 0 && mediumVersion_ != version_) {
-            mediumVersion_ = version_;
             Medium().PutProperty(prop::kHBCIVersion, std::to_string(version_));
+            mediumVersion_ = version_;
         }
         return AdvanceTo(IDD_WIZ_IP_ADDRESS);
     });

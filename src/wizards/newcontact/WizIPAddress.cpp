@@ -138,11 +138,14 @@ PageId CWizIPAddress::OnWizardNext()
 
 void CWizIPAddress::UpdateMedium()
 {
-    const Communications before = std::exchange(onMedium_, current_);
-    if (current_.service != before.service)
-        Medium().PutProperty(prop::kCommunicationsService, current_.service);
-    if (current_.address != before.address)
-        Medium().PutProperty(prop::kCommunicationsAddress, current_.address);
-    if (current_.suffix != before.suffix)
-        Medium().PutProperty(prop::kCommunicationsAddressSuffix, current_.suffix);
+    // Each value counts as the medium's once the medium has taken it.
+    const auto update = [&](std::string_view name, std::string& onMedium, const std::string& value) {
+        if (value == onMedium)
+            return;
+        Medium().PutProperty(name, value);
+        onMedium = value;
+    };
+    update(prop::kCommunicationsService, onMedium_.service, current_.service);
+    update(prop::kCommunicationsAddress, onMedium_.address, current_.address);
+    update(prop::kCommunicationsAddressSuffix, onMedium_.suffix, current_.suffix);
 }
