@@ -740,6 +740,30 @@ const Journey kJourneys[] = {
      ExpectLockTold,
      "berta.rdh",
      {kWizardNext, kWizardFinish, IDC_CONTACTS_LOCK}},
+    {"SynchronisingAgain",
+     Administer,
+     [](User& user) {
+         SelectInTheList(user, "carla");
+         user.Click(IDC_CONTACTS_SYNCHRONISE);
+         const std::vector<std::string> log = SeeSynchronisationThrough(user);
+         if (std::any_of(log.begin(), log.end(),
+                         [](const auto& line) { return line.starts_with(kErrorLine); }))
+             throw std::runtime_error("The synchronisation has failed.");
+         user.Click(IDOK);
+     },
+     [] {
+         const qor::Customer carla = StoredContact(kTwoStepBank, "carla");
+         EXPECT_FALSE(carla.IsSet(prop::kNeedSynchronisation));
+         EXPECT_EQ(carla.GetUpd().GetAccounts().GetCount(), 2);
+         EXPECT_EQ(carla.GetProperty(prop::kITANVerfahren), "900,910");
+     },
+     [] {
+         return std::vector{ContactFileOf(kTwoStepBank, "carla"), BankFileOf(kTwoStepBank, "carla")};
+     },
+     BankUser{kTwoStepBank, "carla"},
+     ExpectContactAgreesWithTheBank,
+     nullptr,
+     {IDC_CONTACTS_SYNCHRONISE, IDOK}},
     {"PinTanJobs",
      ActOnBodo,
      [](User& user) {
