@@ -2,6 +2,7 @@
 
 #include "framework/Handles.h"
 #include "framework/Registry.h"
+#include "framework/TopLevelWnd.h"
 #include "framework/WinApp.h"
 
 #include <htmlhelp.h>
@@ -30,6 +31,11 @@ HWND OpenHelpTopic(std::string_view topic)
     static HtmlHelpFunction* const htmlHelp = LoadHtmlHelp();
     if (!htmlHelp)
         return nullptr;
-    return htmlHelp(AfxGetMainWnd(), std::string("tvqorcpl.chm::/").append(topic).c_str(), HH_DISPLAY_TOPIC,
-                    0);
+    HWND viewer =
+        htmlHelp(AfxGetMainWnd(), std::string("tvqorcpl.chm::/").append(topic).c_str(), HH_DISPLAY_TOPIC, 0);
+    // Wine's viewer keeps its window's handle until that window is closed. Were it destroyed along with
+    // its owner, as the administration sheet is at the switch to the new administrator, the viewer would
+    // answer every later topic with the dead window, and show none of them.
+    CTopLevelWnd::CloseWithOwner(viewer);
+    return viewer;
 }

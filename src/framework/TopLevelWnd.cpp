@@ -14,6 +14,18 @@ std::vector<const CTopLevelWnd*>& OpenWindows()
     return windows;
 }
 
+/// The windows of other modules that are closed before their owner, see CloseWithOwner.
+std::vector<HWND>& ClosedWithOwner()
+{
+    static std::vector<HWND> windows;
+    return windows;
+}
+
+void ForgetClosedWindows()
+{
+    std::erase_if(ClosedWithOwner(), [](HWND window) { return !IsWindow(window); });
+}
+
 /// Where a span of `length` begins when it is centred on [from, to) and then kept inside [low, high).
 LONG Centered(LONG length, LONG from, LONG to, LONG low, LONG high)
 {
@@ -67,8 +79,22 @@ void CTopLevelWnd::Open(HWND owner)
 
 void CTopLevelWnd::DestroyWindow() noexcept
 {
-    if (Handle())
-        ::DestroyWindow(Handle());
+    if (!Handle())
+        return;
+    ForgetClosedWindows();
+    for (HWND window : std::vector(ClosedWithOwner())) {
+        if (GetWindow(window, GW_OWNER) == Handle())
+            SendMessageA(window, WM_CLOSE, 0, 0);
+    }
+    ::DestroyWindow(Handle());
+}
+
+void CTopLevelWnd::CloseWithOwner(HWND window)
+{
+    // A handle that has been let go may come back as that of another window.
+    ForgetClosedWindows();
+    if (window && std::ranges::find(ClosedWithOwner(), window) == ClosedWithOwner().end())
+        ClosedWithOwner().push_back(window);
 }
 
 void CTopLevelWnd::PumpMessagesWhile(const std::function<bool()>& condition)
@@ -139,6 +165,11 @@ void CTopLevelWnd::PostNcDestroy()
 HWND CTopLevelWnd::Innermost() noexcept
 {
     return OpenWindows().empty() ? nullptr : OpenWindows().back()->Handle();
+}
+
+HWND CTopLevelWnd::Outermost() noexcept
+{
+    return OpenWindows().empty() ? nullptr : OpenWindows().front()->Handle();
 }
 
 void CTopLevelWnd::CenterOver(HWND owner)

@@ -32,6 +32,12 @@ public:
 
     /// The one of this module's dialogs and sheets that was opened last, or null.
     [[nodiscard]] static HWND Innermost() noexcept;
+    /// The one of them that was opened first, or null.
+    [[nodiscard]] static HWND Outermost() noexcept;
+
+    /// Has a window of another module that one of these owns closed as its user would close it, by asking
+    /// it to, before its owner is destroyed. Windows would destroy it along with its owner without asking.
+    static void CloseWithOwner(HWND window);
 
 protected:
     /// Without a parent, the owner is the window in which the user is working (see GetSafeOwner).

@@ -21,8 +21,8 @@ CWinApp::~CWinApp()
 
 HWND AfxGetMainWnd() noexcept
 {
-    HWND innermost = CTopLevelWnd::Innermost();
-    return innermost ? innermost : GetActiveWindow();
+    HWND outermost = CTopLevelWnd::Outermost();
+    return outermost ? outermost : GetActiveWindow();
 }
 
 HWND GetSafeOwner(HWND parent) noexcept
@@ -30,9 +30,10 @@ HWND GetSafeOwner(HWND parent) noexcept
     if (parent)
         return GetAncestor(parent, GA_ROOT);
 
+    HWND innermost = CTopLevelWnd::Innermost();
+    HWND working = innermost ? innermost : GetActiveWindow();
     // A timer may speak up while a message box is open; that box is then the window in front.
-    HWND main = AfxGetMainWnd();
-    return main && !IsWindowEnabled(main) ? GetLastActivePopup(main) : main;
+    return working && !IsWindowEnabled(working) ? GetLastActivePopup(working) : working;
 }
 
 int AfxMessageBox(const std::string& text, UINT style, HWND parent)

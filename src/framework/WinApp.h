@@ -17,14 +17,16 @@ private:
     std::string name_;
 };
 
-/// The window in which the user is working: this module's innermost dialog or sheet, or else the active
-/// window of the program that has called it. May be null.
+/// The thread's main window: the first of this module's dialogs and sheets that is still open (the
+/// administration sheet, or a wizard that a program has started), or else the active window of the program
+/// that has called the module. May be null.
 [[nodiscard]] HWND AfxGetMainWnd() noexcept;
 
-/// The top-level window that is to own a new dialog or box: that of `parent`, or else the main window.
+/// The top-level window that is to own a new dialog or box: that of `parent`, or else the one in which the
+/// user is working, this module's innermost dialog or sheet or the caller's active window.
 [[nodiscard]] HWND GetSafeOwner(HWND parent = nullptr) noexcept;
 
-/// `style` and the result are those of MessageBox. Without a parent, the main window owns the box.
+/// `style` and the result are those of MessageBox. Without a parent, GetSafeOwner() owns the box.
 int AfxMessageBox(const std::string& text, UINT style, HWND parent = nullptr);
 int AfxMessageBox(UINT stringId, UINT style, HWND parent = nullptr);
 

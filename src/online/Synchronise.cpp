@@ -3,6 +3,7 @@
 #include "accounts/ManualUpd.h"
 #include "framework/WinApp.h"
 #include "online/HBCIOnline.h"
+#include "online/SavedAccounts.h"
 #include "online/SynchroniseWithSystemId.h"
 #include "res/ids/Strings.h"
 #include "support/ErrorBox.h"
@@ -46,6 +47,21 @@ void OfferManualAccounts(const qor::Contact& contact)
         question = IDS_OFFER_ANOTHER_ACCOUNT;
 }
 
+/// True when the bank has accepted the synchronisation. `online` stays empty when the contact has no dialog.
+bool SynchroniseOnline(const qor::Contact& contact, bool hasManualAccounts, HWND owner,
+                       std::optional<CHBCIOnline>& online)
+{
+    ForgetParameterData(contact, hasManualAccounts);
+    const qor::Dialog dialog = contact.GetDialog();
+    if (!dialog)
+        return false;
+    const qor::Security medium = dialog.GetSecurity();
+
+    online.emplace(dialog, CaptionForKind(DialogKind::Synchronise), owner);
+    return medium.GetNumber(prop::kCustomerSystemStatus) != 0 ? SynchroniseWithSystemId(contact, *online)
+                                                              : SynchroniseWithPlainDialog(*online);
+}
+
 void RunSynchronisation(const qor::Contact& contact, HWND owner)
 {
     const bool hasManualAccounts = contact.GetNumber(prop::kManualUPD) != 0;
@@ -56,16 +72,20 @@ void RunSynchronisation(const qor::Contact& contact, HWND owner)
     std::optional<CHBCIOnline> online;
     const WindowDisabler disabledOwner(GetAncestor(owner, GA_ROOT));
 
-    ForgetParameterData(contact, hasManualAccounts);
-    const qor::Dialog dialog = contact.GetDialog();
-    if (!dialog)
+    // The user agreed to lose the accounts for the bank's, not for nothing.
+    const SavedAccounts saved(contact, hasManualAccounts);
+    bool succeeded = false;
+    try {
+        succeeded = SynchroniseOnline(contact, hasManualAccounts, owner, online);
+    } catch (...) {
+        saved.PutBack();
+        throw;
+    }
+    if (!succeeded)
+        saved.PutBack();
+    if (!online)
         return;
-    const qor::Security medium = dialog.GetSecurity();
 
-    online.emplace(dialog, CaptionForKind(DialogKind::Synchronise), owner);
-    const bool succeeded = medium.GetNumber(prop::kCustomerSystemStatus) != 0
-                               ? SynchroniseWithSystemId(contact, *online)
-                               : SynchroniseWithPlainDialog(*online);
     online->WaitForClose();
     if (succeeded && contact.GetUpd().GetAccounts().GetCount() == 0)
         OfferManualAccounts(contact);

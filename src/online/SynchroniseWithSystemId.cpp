@@ -53,6 +53,7 @@ private:
     void RefreshSepaAccounts();
 
     void PutProcedure(const TanProcedure& procedure);
+    /// On every way out but success, whatever ended the synchronisation.
     void RestoreProcedure();
     void PutHkvvbVersion(const char* version);
     /// Between two attempts, which the log tells as one connection.
@@ -67,6 +68,8 @@ private:
     /// The component writes what the bank answers to the contact, even when the synchronisation fails.
     TanProcedure saved_;
     bool isFinTs_ = false;
+    /// The bank has accepted the synchronisation, whatever fails after it.
+    bool succeeded_ = false;
     bool retried_ = false;
     bool switchedToTwoStep_ = false;
 };
@@ -78,6 +81,8 @@ bool Synchronisation::Run()
     } catch (...) {
         // The error ends the synchronisation, but the bank is not to be left with a dialog that nobody ends.
         AbortQuietly();
+        if (!succeeded_)
+            RestoreProcedure();
         throw;
     }
 }
@@ -97,7 +102,8 @@ bool Synchronisation::Synchronise()
         outcome = Attempt();
     }
 
-    if (outcome == Outcome::Succeeded) {
+    succeeded_ = outcome == Outcome::Succeeded;
+    if (succeeded_) {
         if (switchedToTwoStep_)
             online_.AddLine("Der Kontakt wurde auf ein Zwei-Schritt-TAN Verfahren umgestellt.",
                             CHBCIOnline::Icon::Warning);
@@ -105,10 +111,11 @@ bool Synchronisation::Synchronise()
         if (retried_)
             online_.AddLine(hkvvb::kRetrySucceededLine);
     } else {
+        RestoreProcedure();
         contact_.TryPutProperty(prop::kCustomerSystemID, "");
     }
     online_.CloseDialog();
-    return outcome == Outcome::Succeeded;
+    return succeeded_;
 }
 
 void Synchronisation::FetchMissingBankKeys()
@@ -152,10 +159,8 @@ Synchronisation::Outcome Synchronisation::JudgeTwoStep(const qor::Response& resp
         return Abort(response);
 
     if (!result.IsSuccess() && !result.HasTwoStepProcedures()) {
-        if (!Confirm(kOfferClassicProcedure, MB_YESNO | MB_ICONQUESTION)) {
-            RestoreProcedure();
+        if (!Confirm(kOfferClassicProcedure, MB_YESNO | MB_ICONQUESTION))
             return Abort(response);
-        }
         PutProcedure({});
         return Outcome::TryAgain;
     }
@@ -188,7 +193,6 @@ Synchronisation::Outcome Synchronisation::JudgeClassic(const qor::Response& resp
 
     if (retried_)
         PutHkvvbVersion(hkvvb::kCurrent);
-    RestoreProcedure();
     return Outcome::Failed;
 }
 

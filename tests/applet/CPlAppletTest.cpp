@@ -1,9 +1,13 @@
 #include "components/api/Identities.h"
+#include "customization/HelpTopics.h"
 #include "res/ids/About.h"
+#include "res/ids/Admin.h"
 #include "res/ids/Pictures.h"
 #include "res/ids/Wizards.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/HelpViewer.h"
 #include "tests/harness/ImportPatch.h"
+#include "tests/harness/Practice.h"
 
 #include <cpl.h>
 
@@ -204,6 +208,64 @@ TEST(CPlApplet, GoesBetweenTheComponentsListAndItsOwnSheetWhileTheListAsksForIt)
     EXPECT_EQ(answer, 0);
     EXPECT_THAT(list->requests,
                 ElementsAre(Pair(0, "<OpenContactListDialogRq/>"), Pair(0, "<OpenContactListDialogRq/>")));
+}
+
+/// The topic of the help viewer that the user can see, if there is one.
+std::string SeenHelp(const HelpViewer& viewer)
+{
+    return viewer.Window() ? viewer.Topic() : "no viewer in sight";
+}
+
+// Windows takes a window's own windows along when it is destroyed, and Wine's help viewer keeps the handle
+// of a window destroyed that way as its own, to answer every later topic with.
+TEST(CPlApplet, ShowsEveryHelpTopicAfterTheWizardThatFirstAskedForOneHasClosed)
+{
+    (void)NewPinTanContact(kClassicBank);
+    const auto list = Make<FakeContactList>();
+    list->answers = {"RETRY"};
+    const ReplacedClass replaced(clsid::kContactList, list);
+    const Applet applet;
+    const HelpViewer viewer;
+
+    User user([&] { applet.Send(CPL_DBLCLK); });
+    user.Click(IDC_CONTACTS_NEW);
+    user.Click(IDHELP);
+    EXPECT_EQ(SeenHelp(viewer), topic::kWizWelcome);
+    user.Dismiss();
+    EXPECT_EQ(SeenHelp(viewer), topic::kWizWelcome) << "The main window owns the viewer, not the wizard.";
+    user.Click(IDHELP);
+    EXPECT_EQ(SeenHelp(viewer), topic::kContacts);
+    user.ClickRow(IDC_CONTACTS_LIST, 0);
+    user.Click(IDC_CONTACTS_EDIT);
+    user.PressF1(IDOK);
+    EXPECT_EQ(SeenHelp(viewer), topic::kEditContactContact);
+    user.Click(IDCANCEL);
+    user.Click(IDOK);
+    user.IsDone();
+}
+
+TEST(CPlApplet, ShowsEveryHelpTopicAfterTheSwitchToTheNewAdministrator)
+{
+    const auto list = Make<FakeContactList>();
+    list->answers = {"RETRY", "RETRY"};
+    const ReplacedClass replaced(clsid::kContactList, list);
+    const Applet applet;
+    const HelpViewer viewer;
+
+    User user([&] { applet.Send(CPL_DBLCLK); });
+    user.OpenTab("Herstellerhinweis");
+    user.Click(IDHELP);
+    EXPECT_EQ(SeenHelp(viewer), topic::kAbout);
+    user.Click(IDC_ABOUT_SWITCH_ADMIN);
+    user.Sees(LoadText(IDS_ADMIN_CAPTION));
+    user.Click(IDHELP);
+    EXPECT_EQ(SeenHelp(viewer), topic::kContacts);
+    user.Click(IDC_CONTACTS_NEW);
+    user.Click(IDHELP);
+    EXPECT_EQ(SeenHelp(viewer), topic::kWizWelcome);
+    user.Dismiss();
+    user.Click(IDOK);
+    user.IsDone();
 }
 
 TEST(CPlApplet, EndsTheDoubleClickWhenTheListAsksForNothing)

@@ -1,1 +1,1 @@
-add_dependencies(applet_test tvqorcpl)
+add_dependencies(applet_test tvqorcpl help_file)

@@ -8,6 +8,8 @@
 #include "framework/Text.h"
 #include "tests/harness/ImportPatch.h"
 
+#include <htmlhelp.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,12 +37,16 @@ HINSTANCE WINAPI NoteShellExecute(HWND, const char*, const char* file, const cha
     return reinterpret_cast<HINSTANCE>(FileExists(file) || PathIsURLA(file) ? kOpened : SE_ERR_FNF);
 }
 
-HWND WINAPI NoteHtmlHelp(HWND, const char* file, UINT, DWORD_PTR)
+HWND WINAPI NoteHtmlHelp(HWND owner, const char* file, UINT, DWORD_PTR)
 {
     constexpr std::string_view kHelpFile = "tvqorcpl.chm::/";
     const std::string_view asked = file;
-    current->helpTopics.emplace_back(asked.substr(asked.starts_with(kHelpFile) ? kHelpFile.size() : 0));
-    return nullptr;
+    const std::string& topic =
+        current->helpTopics.emplace_back(asked.substr(asked.starts_with(kHelpFile) ? kHelpFile.size() : 0));
+    if (current->helpFile.empty())
+        return nullptr;
+    const std::string shown = current->helpFile + "::/" + topic;
+    return current->helpWindow = RealHtmlHelp(owner, shown.c_str(), HH_DISPLAY_TOPIC, 0);
 }
 
 void* WINAPI FindExportButHelp(HMODULE module, const char* name)
@@ -151,6 +157,16 @@ void WatchModule(HMODULE module)
     new ImportPatch("MessageBoxA", NoteMessageBox, module);
     new ImportPatch("ShellExecuteA", NoteShellExecute, module);
     new ImportPatch("GetProcAddress", FindExportButHelp, module);
+}
+
+HWND RealHtmlHelp(HWND owner, const char* file, UINT command, DWORD_PTR data)
+{
+    using HtmlHelpFunction = decltype(HtmlHelpA);
+    static const auto htmlHelp = reinterpret_cast<HtmlHelpFunction*>(
+        reinterpret_cast<void*>(realGetProcAddress(LoadLibraryA("hhctrl.ocx"), "HtmlHelpA")));
+    if (!htmlHelp)
+        throw std::runtime_error("There is no help viewer.");
+    return htmlHelp(owner, file, command, data);
 }
 
 std::string BuiltFile(std::string_view name)

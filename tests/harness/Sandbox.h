@@ -30,6 +30,10 @@ public:
     std::vector<std::string> opened;
     /// The topics that were asked of the help file.
     std::vector<std::string> helpTopics;
+    /// When set, the system's help viewer shows each of those topics from this file.
+    std::string helpFile;
+    /// The window with which the viewer has answered the last of them.
+    HWND helpWindow = nullptr;
     /// The style of the message box that was opened last.
     UINT messageStyle = 0;
     /// What a watched module finds in place of the system's function of that name, when it looks one up
@@ -47,6 +51,9 @@ private:
 
 /// Makes the shell and the help of a loaded module take notes too, for as long as the process lives.
 void WatchModule(HMODULE module);
+
+/// The system's own HtmlHelpA, which the patches of WatchModule do not reach.
+HWND RealHtmlHelp(HWND owner, const char* file, UINT command, DWORD_PTR data);
 
 /// A file that the build has put beside the test program.
 [[nodiscard]] std::string BuiltFile(std::string_view name);

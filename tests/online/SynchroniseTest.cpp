@@ -278,4 +278,136 @@ TEST_F(Synchronisation, OffersTheWayBackToTheClassicProcedure)
     EXPECT_EQ(stored["Sicherheitsfunktion"], "");
 }
 
+class FailedSynchronisation;
+
+/// What goes wrong, and what the user is told of it.
+struct Failure {
+    std::string name;
+    std::function<void(FailedSynchronisation&)> arrange;
+    enum class Ending { ErrorBox, Log, Silently } ending;
+    Lines told;
+};
+
+void PrintTo(const Failure& failure, std::ostream* stream)
+{
+    *stream << failure.name;
+}
+
+/// A contact with two accounts entered by hand and a two-step procedure chosen, whose bank sends no accounts.
+class FailedSynchronisation : public Synchronisation, public testing::WithParamInterface<Failure> {
+public:
+    static std::vector<Failure> Failures()
+    {
+        using enum Failure::Ending;
+        return {
+            {"TheMediumTakesNoBankUserId",
+             [](FailedSynchronisation& test) {
+                 test.stored["ITanBankSignature"] = "1";
+                 test.dialog->bankUserId = "B7";
+                 test.dialog->medium->failures = {{"Put BankUserID", E_FAIL}};
+             },
+             ErrorBox,
+             {kFakeFailure}},
+            {"TheBankRefusesTheProcedure",
+             [](FailedSynchronisation& test) {
+                 test.dialog->answers = {BankSays({kRefusal, kProcedures})};
+             },
+             Log,
+             {kRefused}},
+            {"ThePlainDialogFails",
+             [](FailedSynchronisation& test) {
+                 test.dialog->medium->properties["CustomerSystemStatus"] = "0";
+                 test.dialog->answers = {BankSays({kRefusal})};
+                 test.firstAnswerWrites.clear();
+             },
+             Log,
+             {kRefused}},
+            {"TheBpdCannotBeReset",
+             [](FailedSynchronisation& test) {
+                 test.bpd->failures = {{"Reset", E_FAIL}};
+             },
+             ErrorBox,
+             {kFakeFailure}},
+            {"ThereIsNoDialog",
+             [](FailedSynchronisation& test) { test.contact->dialog.reset(); },
+             Silently,
+             {}},
+        };
+    }
+
+protected:
+    using Fields = decltype(Recorder::properties);
+    static constexpr const char* kAccountNumber = "Kontoverbindung1,Kontonummer1";
+
+    FailedSynchronisation()
+    {
+        stored["ManualUPD"] = "1";
+        stored["ITANVerfahren"] = "900,901";
+        stored["Sicherheitsfunktion"] = "901";
+        upd->hiupa = Make<FakeSegment>("HIUPA", Fields{{"Benutzerkennung1,1", "anna"}})->Wrapped();
+        for (const char* number : {"4711", "4712"})
+            upd->accounts.push_back(Make<FakeSegment>("HIUPD", Fields{{kAccountNumber, number}})->Wrapped());
+        // Whatever the bank says, the component makes another procedure of it.
+        firstAnswerWrites = {{"ITANVerfahren", "902"}, {"Sicherheitsfunktion", "902"}};
+        dialog->whenSent = [this](const std::string&) {
+            for (const auto& [name, value] : std::exchange(firstAnswerWrites, {}))
+                stored[name] = value;
+        };
+    }
+
+    /// The name of each segment with its user id or account number, as the UPD hands them out.
+    [[nodiscard]] Lines Accounts() const
+    {
+        const qor::Upd handedOut = upd->Wrapped();
+        Lines accounts;
+        if (const qor::Segment general = handedOut.GetHiupa())
+            accounts.push_back("HIUPA " + general.GetField("Benutzerkennung1", 1).ToText());
+        const qor::Segments list = handedOut.GetAccounts();
+        for (int index = 0; index < list.GetCount(); ++index)
+            accounts.push_back("HIUPD " +
+                               list.GetItem(index).GetField("Kontoverbindung1", "Kontonummer1").ToText());
+        return accounts;
+    }
+};
+
+TEST_P(FailedSynchronisation, LeavesTheContactAsItWas)
+{
+    const Failure& failure = GetParam();
+    failure.arrange(*this);
+
+    User user = Start();
+    user.Answer(IDS_CONFIRM_DISCARD_MANUAL_ACCOUNTS, IDYES);
+    Lines told;
+    if (failure.ending == Failure::Ending::ErrorBox) {
+        user.Answer(kFakeFailure);
+        told = {kFakeFailure};
+    } else if (failure.ending == Failure::Ending::Log) {
+        told = CloseOnlineWindow(user);
+    }
+    user.IsDone();
+
+    EXPECT_EQ(told, failure.told);
+    EXPECT_THAT(Accounts(), ElementsAre("HIUPA anna", "HIUPD 4711", "HIUPD 4712"));
+    EXPECT_EQ(stored["ManualUPD"], "1");
+    EXPECT_EQ(stored["ITANVerfahren"] + '/' + stored["Sicherheitsfunktion"], "900,901/901");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedSynchronisation, testing::ValuesIn(FailedSynchronisation::Failures()),
+                         [](const testing::TestParamInfo<Failure>& test) { return test.param.name; });
+
+TEST_F(FailedSynchronisation, KeepsTheAccountsThatTheBankSentAlongWithItsRefusal)
+{
+    dialog->answers = {BankSays({kRefusal, kProcedures})};
+    dialog->whenSent = [this](const std::string&) {
+        upd->accounts = {Make<FakeSegment>("HIUPD", Fields{{kAccountNumber, "9999"}})->Wrapped()};
+    };
+    User user = Start();
+    user.Answer(IDS_CONFIRM_DISCARD_MANUAL_ACCOUNTS, IDYES);
+    CloseOnlineWindow(user);
+    user.IsDone();
+
+    EXPECT_THAT(Accounts(), ElementsAre("HIUPD 9999"));
+    EXPECT_EQ(stored["ManualUPD"], "");
+}
+
 } // namespace
