@@ -159,15 +159,9 @@ struct MediumKeys {
     bool newKeysWaiting = false;
 };
 
-/// Nothing for a file that is not there.
-[[nodiscard]] MediumKeys ReadKeys(const std::string& name, const std::string& passPhrase)
+[[nodiscard]] MediumKeys KeysOn(const qor::Security& medium)
 {
     MediumKeys keys;
-    const std::string path = TheSandbox().Path(name);
-    if (!FileExists(path))
-        return keys;
-    const auto medium = qor::Create<qor::Security>(progid::kSecurityKeyFile);
-    medium.Open(path, passPhrase);
     for (const KeyId key :
          {KeyId::UserSignature, KeyId::UserCiphering, KeyId::BankSignature, KeyId::BankCiphering}) {
         if (medium.GetKeyStatus(key, KeyStatus::Absent) == KeyStatus::Active)
@@ -179,6 +173,38 @@ struct MediumKeys {
         return medium.GetKeyStatus(key, KeyStatus::Absent) != KeyStatus::Absent;
     });
     return keys;
+}
+
+/// Nothing for a file that is not there.
+[[nodiscard]] MediumKeys ReadKeys(const std::string& name, const std::string& passPhrase)
+{
+    const std::string path = TheSandbox().Path(name);
+    if (!FileExists(path))
+        return {};
+    const auto medium = qor::Create<qor::Security>(progid::kSecurityKeyFile);
+    medium.Open(path, passPhrase);
+    return KeysOn(medium);
+}
+
+/// The RDH card that a new contact is made on, the slot that it takes, and the user at the key bank.
+const std::string kCardFile = "Cards\\RDH-TransportPIN.card";
+const std::string kCardSlot = "2";
+constexpr const char* kCardUserId = "anna";
+
+[[nodiscard]] std::string CardPath()
+{
+    return practice::DataPath(kCardFile);
+}
+
+/// Nothing while the card is as it was issued, with its transport PIN and empty slots. Once it has a PIN of
+/// its own, that is the one that the walk gives it.
+[[nodiscard]] MediumKeys ReadCardKeys()
+{
+    if (!FileExists(CardPath()))
+        return {};
+    const auto medium = qor::Create<qor::Security>(progid::kSecurityRdhCard);
+    medium.Open(kCardSlot, kPracticeRdhCardPin);
+    return KeysOn(medium);
 }
 
 /// The digits of a hash, whatever lies between them.
@@ -364,6 +390,8 @@ struct Journey {
     const char* keyFile = nullptr;
     /// The buttons that begin the steps that may end in an error box.
     std::vector<UINT> again = {kWizardNext, kWizardFinish};
+    /// In the reader from before the walk.
+    PracticeCard card = PracticeCard::None;
 };
 
 void PrintTo(const Journey& journey, std::ostream* out)
@@ -555,6 +583,17 @@ void GoBackToTheBankCode(User& user)
     }
 }
 
+/// The card's transport PIN is replaced only when the user has been told so, and the card is not told to
+/// keep a PIN that it has refused.
+void ExpectCardPinTold(const Aftermath& left)
+{
+    const bool changed = FileExists(CardPath());
+    EXPECT_FALSE(left.told.Read(LoadText(IDS_PIN_CHANGED)) && !changed)
+        << "The wizard says that the card's PIN is changed, and the card still has its transport PIN.";
+    EXPECT_FALSE(changed && FailureOf([] { (void)ReadCardKeys(); }) != "")
+        << "The card does not take the PIN that the user gave it.";
+}
+
 const Journey kJourneys[] = {
     {"NewPinTanContactWithItsSynchronisation", NewContact,
      [](User& user) {
@@ -649,6 +688,50 @@ const Journey kJourneys[] = {
                             BankFileOf(kKeyBank, "anna"), IniLetterPath()};
      },
      BankUser{kKeyBank, "anna"}, ExpectSubmissionTold, "import.rdh"},
+    {"NewContactOnAChipCardWithATransportPin",
+     NewContact,
+     [](User& user) {
+         ChooseProcedure(user, IDC_SELECT_CHIP_CARD);
+         user.Type(IDC_CARD_PIN, kPracticePin);
+         user.Next();
+         user.Answer(IDS_TRANSPORT_PIN, IDYES);
+         user.Type(IDC_CHANGE_PIN_OLD, kPracticePin);
+         user.Type(IDC_CHANGE_PIN_NEW, kPracticeRdhCardPin);
+         user.Type(IDC_CHANGE_PIN_REPETITION, kPracticeRdhCardPin);
+         user.Click(IDOK);
+         user.Answer(IDS_PIN_CHANGED);
+         user.Type(IDC_CARD_PIN, kPracticeRdhCardPin);
+         user.Next();
+         user.SeesPage(IDD_WIZ_SEL_CONTACT);
+         user.ClickRow(IDC_SLOT_LIST, 1);
+         user.Next();
+         EnterBankAndUser(user, kKeyBank, kCardUserId);
+         FetchBankKeys(user);
+         SubmitUserKeys(user);
+         NameContact(user);
+         user.Finish();
+     },
+     [] {
+         const qor::Customer anna = StoredContact(kKeyBank, kCardUserId);
+         EXPECT_EQ(anna.GetMediaType(), MediaType::ChipCard);
+         EXPECT_EQ(anna.GetProperty(prop::kSecurityProgID), progid::kSecurityRdhCard);
+         EXPECT_EQ(anna.GetProperty(prop::kSecurityMediaID), kCardSlot);
+         EXPECT_EQ(ReadCardKeys().signatureKey, KeyBankRecordOf(kCardUserId).Get(kBankSignatureKey));
+         EXPECT_TRUE(ReadCardKeys().active.contains(KeyId::UserSignature));
+     },
+     [] {
+         return std::vector{CardPath(), ContactFileOf(kKeyBank, kCardUserId),
+                            BankFileOf(kKeyBank, kCardUserId), IniLetterPath()};
+     },
+     BankUser{kKeyBank, kCardUserId},
+     [](const Aftermath& left) {
+         ExpectCardPinTold(left);
+         ExpectSubmissionTold(left);
+         ExpectContactAgreesWithTheBank(left);
+     },
+     nullptr,
+     {kWizardNext, kWizardFinish, IDOK},
+     PracticeCard::RdhWithTransportPin},
     {"EditingAContact",
      EditBerta,
      [](User& user) {
@@ -972,6 +1055,8 @@ private:
         return file == std::end(kKeyFiles) ? ""
                                            : FailureOf([&] { (void)ReadKeys(file->name, file->passPhrase); });
     }
+    if (path == CardPath())
+        return FailureOf([] { (void)ReadCardKeys(); });
     if (path.ends_with(".html"))
         return ReadWholeFile(path).find("</html>") == std::string::npos ? "It ends before </html>." : "";
     return FailureOf([&] { (void)practice::Record::Load(path); });
@@ -1029,6 +1114,9 @@ protected:
         (void)TheSandbox().WriteFile(kRefusedBankKeyFile, BankKeySegment("S") + BankKeySegment("S", "other"));
         for (const auto& file : kKeyFiles)
             keysBefore_[file.name] = ReadKeys(file.name, file.passPhrase);
+        keysBefore_[kCardFile] = ReadCardKeys();
+        if (GetParam().card != PracticeCard::None)
+            InsertPracticeCard(GetParam().card);
         snapshot_.emplace(TheSandbox().Path(""));
         objects_ = practice::liveObjects;
     }
@@ -1198,12 +1286,12 @@ protected:
     /// the user has gone on from the page that showed its hash, or has imported it from the bank's file.
     void ExpectNoKeyActivatedUnasked(const Told& told) const
     {
-        for (const auto& file : kKeyFiles) {
+        const auto expectGranted = [&](const std::string& medium, const std::string& userId, auto&& read) {
             MediumKeys keys;
-            const std::string failure = FailureOf([&] { keys = ReadKeys(file.name, file.passPhrase); });
-            EXPECT_EQ(failure, "") << "The key file " << file.name << " cannot be read.";
-            const MediumKeys& before = keysBefore_.at(file.name);
-            const std::string heldByTheBank = KeyBankRecordOf(file.userId).Get(kBankSignatureKey);
+            const std::string failure = FailureOf([&] { keys = read(); });
+            EXPECT_EQ(failure, "") << medium << " cannot be read.";
+            const MediumKeys& before = keysBefore_.at(medium);
+            const std::string heldByTheBank = KeyBankRecordOf(userId).Get(kBankSignatureKey);
             for (const auto& [key, modulus] : keys.active) {
                 const auto earlier = before.active.find(key);
                 if (earlier != before.active.end() && earlier->second == modulus)
@@ -1211,10 +1299,13 @@ protected:
                 const bool granted = key == KeyId::BankSignature || key == KeyId::BankCiphering
                                          ? IsConfirmed(told, keys, key)
                                          : !heldByTheBank.empty() && heldByTheBank == keys.signatureKey;
-                EXPECT_TRUE(granted) << "The key " << static_cast<int>(key) << " of " << file.name
+                EXPECT_TRUE(granted) << "The key " << static_cast<int>(key) << " of " << medium
                                      << " is active unasked.";
             }
-        }
+        };
+        for (const auto& file : kKeyFiles)
+            expectGranted(file.name, file.userId, [&] { return ReadKeys(file.name, file.passPhrase); });
+        expectGranted(kCardFile, kCardUserId, ReadCardKeys);
     }
 
     /// By its own hash or by that of the bank's signature key, which vouches for its ciphering key; or one of
