@@ -694,12 +694,7 @@ const Journey kJourneys[] = {
          ChooseProcedure(user, IDC_SELECT_CHIP_CARD);
          user.Type(IDC_CARD_PIN, kPracticePin);
          user.Next();
-         user.Answer(IDS_TRANSPORT_PIN, IDYES);
-         user.Type(IDC_CHANGE_PIN_OLD, kPracticePin);
-         user.Type(IDC_CHANGE_PIN_NEW, kPracticeRdhCardPin);
-         user.Type(IDC_CHANGE_PIN_REPETITION, kPracticeRdhCardPin);
-         user.Click(IDOK);
-         user.Answer(IDS_PIN_CHANGED);
+         ReplaceTransportPin(user);
          user.Type(IDC_CARD_PIN, kPracticeRdhCardPin);
          user.Next();
          user.SeesPage(IDD_WIZ_SEL_CONTACT);

@@ -74,12 +74,7 @@ TEST_F(CardRoad, ReplacesATransportPinOnTheKeyboard)
 {
     Insert(PracticeCard::RdhWithTransportPin);
     TypePin(kPracticePin);
-    user.Answer(IDS_TRANSPORT_PIN, IDYES);
-    user.Type(IDC_CHANGE_PIN_OLD, kPracticePin);
-    user.Type(IDC_CHANGE_PIN_NEW, kPracticeRdhCardPin);
-    user.Type(IDC_CHANGE_PIN_REPETITION, kPracticeRdhCardPin);
-    user.Click(IDOK);
-    user.Answer(IDS_PIN_CHANGED);
+    ReplaceTransportPin(user);
     EXPECT_EQ(user.Text(IDC_CARD_PIN), "");
 
     TypePin(kPracticeRdhCardPin);

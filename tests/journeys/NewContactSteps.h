@@ -6,6 +6,7 @@
 #include "res/ids/NewContact.h"
 #include "res/ids/NewContactKeys.h"
 #include "res/ids/NewContactMedia.h"
+#include "res/ids/Online.h"
 #include "res/ids/Wizards.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/OnlineWindow.h"
@@ -47,6 +48,18 @@ inline void OpenKeyFile(User& user, const std::string& path, const std::string& 
 }
 
 /// The bank code, the user id, and the version and the address as they are proposed.
+/// On the card PIN page, after the transport PIN was given: agrees to replace it, and gives the card the
+/// practice card's own PIN on the keyboard.
+inline void ReplaceTransportPin(User& user)
+{
+    user.Answer(IDS_TRANSPORT_PIN, IDYES);
+    user.Type(IDC_CHANGE_PIN_OLD, kPracticePin);
+    user.Type(IDC_CHANGE_PIN_NEW, kPracticeRdhCardPin);
+    user.Type(IDC_CHANGE_PIN_REPETITION, kPracticeRdhCardPin);
+    user.Click(IDOK);
+    user.Answer(IDS_PIN_CHANGED);
+}
+
 inline void EnterBankAndUser(User& user, const std::string& bankCode, const std::string& userId = "anna")
 {
     user.SeesPage(IDD_WIZ_BANK_ID);
