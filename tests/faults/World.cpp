@@ -1,0 +1,152 @@
+#include "tests/faults/World.h"
+
+#include "companions/banks/TanLists.h"
+#include "companions/security/Crypto.h"
+#include "companions/segments/Fields.h"
+#include "companions/storage/DataFiles.h"
+#include "framework/Files.h"
+#include "online/KeyHash.h"
+#include "wizards/changekey/ChangeKeyWizard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+namespace faults {
+
+std::optional<qor::Customer> FindContact(const std::string& bankCode, const std::string& userId)
+{
+    const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
+    const int index = contacts.IndexOf(kCountryGermany, bankCode, userId);
+    if (index < 0)
+        return std::nullopt;
+    return contacts.GetItem(index);
+}
+
+qor::Customer StoredContact(const std::string& bankCode, const std::string& userId)
+{
+    std::optional<qor::Customer> contact = FindContact(bankCode, userId);
+    if (!contact)
+        throw std::runtime_error("There is no contact " + userId + '.');
+    return std::move(*contact);
+}
+
+std::string ContactFileOf(const std::string& bankCode, const std::string& userId)
+{
+    return practice::DataPath(R"(Contacts\280_)" + bankCode + '_' + userId + ".contact");
+}
+
+std::string BankFileOf(const std::string& bankCode, const std::string& userId)
+{
+    return practice::DataPath(R"(Banks\)" + bankCode + '_' + userId + ".user");
+}
+
+practice::Record BankRecordOf(const std::string& bankCode, const std::string& userId)
+{
+    return practice::Record::Load(BankFileOf(bankCode, userId)).value_or(practice::Record());
+}
+
+practice::Record KeyBankRecordOf(const std::string& userId)
+{
+    return BankRecordOf(kKeyBank, userId);
+}
+
+std::string TanListStates(const practice::Record& user)
+{
+    std::string states;
+    for (const practice::Segment& list : practice::TanLists(user).Report("HITAZ"))
+        states += practice::GetField(list, "Zustandskennzeichen1");
+    return states;
+}
+
+MediumKeys KeysOn(const qor::Security& medium)
+{
+    MediumKeys keys;
+    for (const KeyId key :
+         {KeyId::UserSignature, KeyId::UserCiphering, KeyId::BankSignature, KeyId::BankCiphering}) {
+        if (medium.GetKeyStatus(key, KeyStatus::Absent) == KeyStatus::Active)
+            keys.active[key] = medium.GetKeyAttribute(key, KeyItem::Modulus);
+    }
+    if (medium.GetKeyStatus(KeyId::UserSignature, KeyStatus::Absent) != KeyStatus::Absent)
+        keys.signatureKey = medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Modulus);
+    keys.newKeysWaiting = std::any_of(std::begin(kNewUserKeys), std::end(kNewUserKeys), [&](KeyId key) {
+        return medium.GetKeyStatus(key, KeyStatus::Absent) != KeyStatus::Absent;
+    });
+    return keys;
+}
+
+MediumKeys ReadKeys(const std::string& name, const std::string& passPhrase)
+{
+    const std::string path = TheSandbox().Path(name);
+    if (!FileExists(path))
+        return {};
+    const auto medium = qor::Create<qor::Security>(progid::kSecurityKeyFile);
+    medium.Open(path, passPhrase);
+    return KeysOn(medium);
+}
+
+std::string CardPath()
+{
+    return practice::DataPath(kCardFile);
+}
+
+MediumKeys ReadCardKeys()
+{
+    if (!FileExists(CardPath()))
+        return {};
+    const auto medium = qor::Create<qor::Security>(progid::kSecurityRdhCard);
+    medium.Open(kCardSlot, kPracticeRdhCardPin);
+    return KeysOn(medium);
+}
+
+std::string HexDigitsOf(const std::string& text)
+{
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
+                 [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return digits;
+}
+
+std::string HashOf(const std::string& modulus)
+{
+    return HexDigitsOf(HexBytes(PublicKeyHash(modulus)));
+}
+
+std::string KeyFilePath(const std::string& name)
+{
+    return TheSandbox().Path(name);
+}
+
+std::string IniLetterPath()
+{
+    return JoinPath(TheSandbox().Documents(), "IniBrief.html");
+}
+
+const std::string& PassPhraseOf(const std::string& keyFile)
+{
+    return std::find_if(std::begin(kKeyFiles), std::end(kKeyFiles),
+                        [&](const auto& each) { return each.name == keyFile; })
+        ->passPhrase;
+}
+
+std::string StoredNow()
+{
+    return ReadEveryFile(practice::DataPath("Banks"));
+}
+
+ContactState StateOf(const std::string& bankCode, const std::string& userId)
+{
+    ContactState state;
+    const std::optional<qor::Customer> contact = FindContact(bankCode, userId);
+    if (!contact)
+        return state;
+    state.exists = true;
+    for (const std::string_view name :
+         {prop::kContact, prop::kCommunicationsAddressSuffix, prop::kNeedSynchronisation,
+          prop::kCustomerSystemID, prop::kITANVerfahren, prop::kSicherheitsfunktion})
+        state.properties[std::string(name)] = contact->TryGetProperty(name);
+    state.accounts = contact->GetUpd().GetAccounts().GetCount();
+    return state;
+}
+
+} // namespace faults
