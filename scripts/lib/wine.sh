@@ -1,12 +1,16 @@
 # Sourced by the scripts that run Windows programs.
 
+# What Wine is not to load: its .NET and its HTML engine, which nothing here needs, and its menu builder,
+# which would write to the user's desktop.
+disabled_dlls=mscoree,mshtml,winemenubuilder.exe
+
 # use_prefix [--with-html] <folder> [<set-up>]
 #
 # Makes the prefix in the given folder the one that `wine` uses, and creates it the first time. Wine's HTML
 # engine stays switched off, since the tests and the benchmark show no help, unless --with-html keeps it for
 # the help viewer.
 use_prefix() {
-    local html=no disabled=mscoree,mshtml,winemenubuilder.exe
+    local html=no disabled=$disabled_dlls
     if [[ $1 == --with-html ]]; then
         html=yes disabled=mscoree,winemenubuilder.exe
         shift
@@ -67,4 +71,60 @@ end_private_desktop() {
     wineserver -w 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
+}
+
+# use_private_desktops <folder> <count>
+#
+# Gives the rest of the script <count> desktops below the folder, each a display and a prefix that nobody
+# else uses, for CTest to lend one to each program that it runs, and ends them all on exit. Writes the
+# resource file that tells CTest of them into the folder, and exports TVQOR_DESKTOPS for scripts/lib/on-desktop.
+use_private_desktops() {
+    local folder=$1 count=$2 desktop display pids=()
+    mkdir -p "$folder"
+    export TVQOR_DESKTOPS=$folder
+    desktop_pids=()
+    trap end_private_desktops EXIT
+    # The prefixes are made side by side: each takes Wine's first start, a dozen seconds.
+    for ((desktop = 0; desktop < count; desktop++)); do
+        (use_prefix "$folder/$desktop/prefix" set_unmanaged >/dev/null) &
+        pids+=($!)
+    done
+    for desktop in "${pids[@]}"; do
+        wait "$desktop" || die "A prefix could not be made."
+    done
+    for ((desktop = 0; desktop < count; desktop++)); do
+        exec {display}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
+        desktop_pids+=($!)
+        read -r -u "$display" display || die "Xvfb did not start."
+        printf 'export DISPLAY=:%s WINEPREFIX=%q WINEDEBUG=%q WINEDLLOVERRIDES=%q\nunset WAYLAND_DISPLAY\n' \
+            "$display" "$folder/$desktop/prefix" "${WINEDEBUG:--all}" "$disabled_dlls=" \
+            >"$folder/$desktop/environment"
+        (
+            source "$folder/$desktop/environment"
+            wineserver -p
+            # Wine's services inherit the output of the first program, and CTest would wait for them to close it.
+            in_german wineboot >/dev/null 2>&1
+        )
+    done
+    {
+        printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktop": ['
+        for ((desktop = 0; desktop < count; desktop++)); do
+            printf '%s{"id": "%d", "slots": 1}' "$([[ $desktop == 0 ]] || echo ,)" "$desktop"
+        done
+        printf ']}]}\n'
+    } >"$folder/resources.json"
+}
+
+end_private_desktops() {
+    local environment
+    for environment in "$TVQOR_DESKTOPS"/*/environment; do
+        [[ -f $environment ]] || continue
+        (
+            source "$environment"
+            wineserver -k 2>/dev/null || true
+            wineserver -w 2>/dev/null || true
+        )
+    done
+    kill "${desktop_pids[@]}" 2>/dev/null || true
+    wait "${desktop_pids[@]}" 2>/dev/null || true
 }
