@@ -58,6 +58,25 @@ HRESULT Recorder::Put(BSTR name, BSTR value) noexcept
     });
 }
 
+LostAnswer::LostAnswer(const Recorder& fake, std::string call) : before_(practice::afterEveryCall)
+{
+    // Only a call that acts makes a line of the journal, so a new line is the work of the call just made.
+    practice::afterEveryCall = [&fake, call = std::move(call), seen = fake.journal.size(),
+                                lost = false](HRESULT result) mutable {
+        const bool acted = fake.journal.size() > seen;
+        seen = fake.journal.size();
+        if (!lost && SUCCEEDED(result) && acted && fake.journal.back().starts_with(call)) {
+            lost = true;
+            throw practice::Error(kFakeFailure);
+        }
+    };
+}
+
+LostAnswer::~LostAnswer()
+{
+    practice::afterEveryCall = std::move(before_);
+}
+
 HRESULT FakeMedium::Open(BSTR location, BSTR pin)
 {
     return Guard([&] { Act("Open " + BstrToText(location) + ',' + BstrToText(pin)); });

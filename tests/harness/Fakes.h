@@ -4,6 +4,7 @@
 #include "companions/server/ComObject.h"
 #include "components/Contact.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,17 @@ struct Recorder {
 
     HRESULT Get(BSTR name, BSTR* value) const noexcept;
     HRESULT Put(BSTR name, BSTR value) noexcept;
+};
+
+/// While it lives, the first call of the fake whose journal line begins with `call` does its work and then
+/// fails all the same, as a medium that writes and cannot close, or a connection that loses the answer.
+class LostAnswer : NonCopyable {
+public:
+    LostAnswer(const Recorder& fake, std::string call);
+    ~LostAnswer();
+
+private:
+    std::function<void(HRESULT)> before_;
 };
 
 class FakeMedium : public practice::ComObject<IQorSecurity, IQorSecurityKeys>, public Recorder {

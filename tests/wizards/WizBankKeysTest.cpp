@@ -2,9 +2,22 @@
 #include "tests/harness/BankFiles.h"
 #include "tests/wizards/KeyExchangeRun.h"
 
+#include <optional>
+
 namespace {
 
 constexpr const char* kPending = FakeMedium::kPendingStatus;
+
+/// The first call of the medium that begins so fails, either before its work or after it, while the
+/// result lives.
+[[nodiscard]] std::optional<LostAnswer> FailOnce(FakeMedium& medium, const std::string& call,
+                                                 bool afterItsWork)
+{
+    if (afterItsWork)
+        return std::optional<LostAnswer>(std::in_place, medium, call);
+    medium.failuresOnce[call] = E_FAIL;
+    return std::nullopt;
+}
 
 struct WizBankKeys : testing::Test, KeyExchangeRun {
     void Import(User& user, const std::string& content)
@@ -188,29 +201,55 @@ struct RefusedFile : KeyExchangeRun {
 
 TEST_F(WizBankKeys, PutsBackTheKeysOfBeforeWhenTheMediumRefusesAFile)
 {
+    // Each step is put back whether it failed before its work or after it, so each case goes through the
+    // whole put-back from the step on which it fails.
     const struct {
         const char* refused;
+        bool afterItsWork;
         std::vector<std::string> journal;
     } cases[] = {
-        {"StoreKey 150", {}},
-        {"StoreKey 145", {"StoreKey 150", "StoreKey 150", "ActivateKey 150"}},
-        {"Put BankUserID",
+        {"StoreKey 150", false, {"StoreKey 150", "ActivateKey 150"}},
+        {"StoreKey 150", true, {"StoreKey 150", "StoreKey 150", "ActivateKey 150"}},
+        {"StoreKey 145",
+         false,
+         {"StoreKey 150", "StoreKey 150", "ActivateKey 150", "StoreKey 145", "ActivateKey 145"}},
+        {"StoreKey 145",
+         true,
          {"StoreKey 150", "StoreKey 145", "StoreKey 150", "ActivateKey 150", "StoreKey 145",
           "ActivateKey 145"}},
-        {"ActivateKey 150",
+        {"Put BankUserID",
+         false,
+         {"StoreKey 150", "StoreKey 145", "StoreKey 150", "ActivateKey 150", "StoreKey 145",
+          "ActivateKey 145", "Put BankUserID=OLD"}},
+        {"Put BankUserID",
+         true,
          {"StoreKey 150", "StoreKey 145", "Put BankUserID=BANK", "StoreKey 150", "ActivateKey 150",
           "StoreKey 145", "ActivateKey 145", "Put BankUserID=OLD"}},
-        {"ActivateKey 145",
+        {"ActivateKey 150",
+         false,
+         {"StoreKey 150", "StoreKey 145", "Put BankUserID=BANK", "StoreKey 150", "ActivateKey 150",
+          "StoreKey 145", "ActivateKey 145", "Put BankUserID=OLD"}},
+        {"ActivateKey 150",
+         true,
          {"StoreKey 150", "StoreKey 145", "Put BankUserID=BANK", "ActivateKey 150", "StoreKey 150",
           "ActivateKey 150", "StoreKey 145", "ActivateKey 145", "Put BankUserID=OLD"}},
+        {"ActivateKey 145",
+         false,
+         {"StoreKey 150", "StoreKey 145", "Put BankUserID=BANK", "ActivateKey 150", "StoreKey 150",
+          "ActivateKey 150", "StoreKey 145", "ActivateKey 145", "Put BankUserID=OLD"}},
+        {"ActivateKey 145",
+         true,
+         {"StoreKey 150", "StoreKey 145", "Put BankUserID=BANK", "ActivateKey 150", "ActivateKey 145",
+          "StoreKey 150", "ActivateKey 150", "StoreKey 145", "ActivateKey 145", "Put BankUserID=OLD"}},
     };
     for (const auto& example : cases) {
         for (const bool offersKeyResets : {true, false}) {
-            SCOPED_TRACE(std::string(example.refused) +
+            SCOPED_TRACE(std::string(example.refused) + (example.afterItsWork ? " after its work" : "") +
                          (offersKeyResets ? ", with resets" : ", without resets"));
             RefusedFile run;
             run.medium->offersKeyResets = offersKeyResets;
-            run.medium->failuresOnce[example.refused] = E_FAIL;
+            const std::optional<LostAnswer> lost =
+                FailOnce(*run.medium.get(), example.refused, example.afterItsWork);
 
             User user = run.StartOn(IDD_WIZ_BANK_KEYS);
             run.Offer(user);
@@ -222,7 +261,7 @@ TEST_F(WizBankKeys, PutsBackTheKeysOfBeforeWhenTheMediumRefusesAFile)
 
             user.Click(IDC_BANK_KEYS_KEEP);
             user.Next();
-            user.SeesPage(IDD_WIZ_USER_KEYS);
+            EXPECT_EQ(user.Page(), IDD_WIZ_USER_KEYS);
             user.Click(IDCANCEL);
         }
     }
@@ -270,14 +309,54 @@ TEST_F(WizBankKeys, NoLongerOffersToKeepKeysThatItCouldNotPutBack)
     }
 }
 
+TEST_F(WizBankKeys, StillOffersToKeepTheKeysOfBeforeWhenTheMediumHeldNoSignatureKey)
+{
+    // Only a medium that cannot forget a key is left holding the file's signature key in place of none.
+    const struct {
+        bool afterItsWork;
+        bool offersKeyResets;
+        const char* signatureStatus;
+        bool canKeep;
+    } cases[] = {
+        {false, false, "8", true},
+        {true, false, kPending, false},
+        {false, true, "8", true},
+        {true, true, "8", true},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(std::string(example.afterItsWork ? "after its work" : "before its work") +
+                     (example.offersKeyResets ? ", with resets" : ", without resets"));
+        RefusedFile run;
+        run.medium->keys[KeyId::BankSignature] = {};
+        run.medium->offersKeyResets = example.offersKeyResets;
+        const std::optional<LostAnswer> lost =
+            FailOnce(*run.medium.get(), "StoreKey 145", example.afterItsWork);
+
+        User user = run.StartOn(IDD_WIZ_BANK_KEYS);
+        run.Offer(user);
+        EXPECT_EQ(run.Held(KeyId::BankCiphering), "16 5 6 0B");
+        EXPECT_EQ(run.medium->keys[KeyId::BankSignature].status, example.signatureStatus);
+        EXPECT_EQ(user.CanUse(IDC_BANK_KEYS_KEEP), example.canKeep);
+        if (example.canKeep) {
+            user.Click(IDC_BANK_KEYS_KEEP);
+            user.Next();
+            EXPECT_EQ(user.Page(), IDD_WIZ_USER_KEYS);
+        }
+        user.Click(IDCANCEL);
+    }
+}
+
 TEST_F(WizBankKeys, LeavesNoKeyOfARefusedFileActiveOnAMediumWithoutKeysBefore)
 {
-    for (const char* refused : {"StoreKey 145", "Put BankUserID", "ActivateKey 150", "ActivateKey 145"}) {
-        for (const bool offersKeyResets : {true, false}) {
-            SCOPED_TRACE(std::string(refused) + (offersKeyResets ? ", with resets" : ", without resets"));
+    for (const char* refused :
+         {"StoreKey 150", "StoreKey 145", "Put BankUserID", "ActivateKey 150", "ActivateKey 145"}) {
+        for (const auto& [afterItsWork, offersKeyResets] :
+             {std::pair{false, true}, {false, false}, {true, true}, {true, false}}) {
+            SCOPED_TRACE(std::string(refused) + (afterItsWork ? " after its work" : "") +
+                         (offersKeyResets ? ", with resets" : ", without resets"));
             KeyExchangeRun run;
             run.medium->offersKeyResets = offersKeyResets;
-            run.medium->failuresOnce[refused] = E_FAIL;
+            const std::optional<LostAnswer> lost = FailOnce(*run.medium.get(), refused, afterItsWork);
 
             User user = run.StartOn(IDD_WIZ_BANK_KEYS);
             Import(user, BankKeySegment("S") + BankKeySegment("V"));

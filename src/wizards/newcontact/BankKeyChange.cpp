@@ -18,27 +18,30 @@ BankKeyChange::BankKeyChange(qor::Security medium, std::span<const BankKey> keys
     IgnoreComErrors([&] { bankUserIdBefore_ = medium_.GetProperty(prop::kBankUserID); });
 }
 
+// A call that fails may have done its work all the same, as when a medium writes and then cannot close, so
+// each step is noted for the put-back before it is taken.
+
 void BankKeyChange::StoreBankKeySegment(const BankKey& key)
 {
-    medium_.StoreKey(key.id, key.number, key.version, key.modulus);
     stored_.push_back(key);
+    medium_.StoreKey(key.id, key.number, key.version, key.modulus);
 }
 
 void BankKeyChange::PutBankUserId(const std::string& bankUserId)
 {
-    medium_.PutProperty(prop::kBankUserID, bankUserId);
     renamed_ = true;
+    medium_.PutProperty(prop::kBankUserID, bankUserId);
 }
 
 void BankKeyChange::ActivateKey(KeyId id)
 {
-    medium_.ActivateKey(id);
     activated_.push_back(id);
+    medium_.ActivateKey(id);
 }
 
 bool BankKeyChange::Undo() const
 {
-    // A failed call is taken to have changed nothing, so only what went through is put back.
+    // Each put-back writes what was there before, so it does no harm where its step changed nothing.
     bool restored = true;
     for (const BankKey& key : stored_)
         restored = PutBack(key) && restored;
@@ -68,7 +71,13 @@ bool BankKeyChange::PutBack(const BankKey& stored) const
     // A medium that cannot forget a key still takes it anew, and a key just stored is not active.
     if (std::ranges::find(activated_, stored.id) != activated_.end())
         IgnoreComErrors([&] { medium_.StoreKey(stored.id, stored.number, stored.version, stored.modulus); });
-    return false;
+    // A store that did not go through left the medium without the key, as it was.
+    bool stillAbsent = false;
+    if (before.status == KeyStatus::Absent) {
+        IgnoreComErrors(
+            [&] { stillAbsent = medium_.GetKeyStatus(stored.id, KeyStatus::Absent) == KeyStatus::Absent; });
+    }
+    return stillAbsent;
 }
 
 const BankKeyChange::HeldKey& BankKeyChange::Before(KeyId id) const
