@@ -41,6 +41,23 @@ void Recorder::Act(const std::string& call)
     journal.push_back(call);
 }
 
+LostAnswer::LostAnswer(const Recorder& fake, std::string call, size_t nth)
+{
+    practice::afterEveryCall = [&fake, call = std::move(call), nth, seen = fake.journal.size(),
+                                matched = size_t{0}](HRESULT result) mutable {
+        // A call that has done its work is in the journal, and no other call comes between.
+        const bool acted = fake.journal.size() > seen;
+        seen = fake.journal.size();
+        if (acted && SUCCEEDED(result) && fake.journal.back().starts_with(call) && ++matched == nth)
+            throw practice::Error(kFakeFailure);
+    };
+}
+
+LostAnswer::~LostAnswer()
+{
+    practice::afterEveryCall = nullptr;
+}
+
 HRESULT Recorder::Get(BSTR name, BSTR* value) const noexcept
 {
     return Guard([&] {

@@ -52,6 +52,14 @@ struct Recorder {
     HRESULT Put(BSTR name, BSTR value) noexcept;
 };
 
+/// While it lives, the `nth` call of `fake` whose line begins with `call` does its work and then fails, as a
+/// connection does that loses the answer; the user reads the failure of a fake.
+class LostAnswer : NonCopyable {
+public:
+    LostAnswer(const Recorder& fake, std::string call, size_t nth = 1);
+    ~LostAnswer();
+};
+
 class FakeMedium : public practice::ComObject<IQorSecurity, IQorSecurityKeys>, public Recorder {
 public:
     /// What a key that was generated or stored reports until it is activated.
