@@ -165,11 +165,23 @@ bool CHBCIOnline::OpenWithRetry(DialogKind kind, std::string_view name)
         getVersion() == hkvvb::kFallback || first.RefusesTheCustomer())
         return false;
 
-    putVersion(hkvvb::kFallback);
-    AddLine(hkvvb::kRetryLine);
-    if (!Open(kind, name).IsSuccess()) {
-        putVersion(hkvvb::kCurrent);
+    // Version 2 is for a bank that takes it: every later dialog would open with it, and never try 3 again.
+    const auto putBack = [&] {
         resultHkvvbVersion_.clear();
+        dialog_.GetParameters().PutProperty(prop::kHKVVBVersion, hkvvb::kCurrent);
+    };
+    bool accepted = false;
+    try {
+        // The put may go through and fail all the same.
+        putVersion(hkvvb::kFallback);
+        AddLine(hkvvb::kRetryLine);
+        accepted = Open(kind, name).IsSuccess();
+    } catch (...) {
+        IgnoreComErrors(putBack);
+        throw;
+    }
+    if (!accepted) {
+        putBack();
         return false;
     }
     if (synchronises)

@@ -54,6 +54,7 @@ private:
 
     void PutProcedure(const TanProcedure& procedure);
     /// On every way out but success, whatever ended the synchronisation.
+    void PutBack();
     void RestoreProcedure();
     void PutHkvvbVersion(const char* version);
     /// Between two attempts, which the log tells as one connection.
@@ -70,6 +71,7 @@ private:
     bool isFinTs_ = false;
     /// The bank has accepted the synchronisation, whatever fails after it.
     bool succeeded_ = false;
+    /// With HKVVB version 2, which may be on the dialog's parameters from then on.
     bool retried_ = false;
     bool switchedToTwoStep_ = false;
 };
@@ -82,7 +84,7 @@ bool Synchronisation::Run()
         // The error ends the synchronisation, but the bank is not to be left with a dialog that nobody ends.
         AbortQuietly();
         if (!succeeded_)
-            RestoreProcedure();
+            IgnoreComErrors([&] { PutBack(); });
         throw;
     }
 }
@@ -111,7 +113,7 @@ bool Synchronisation::Synchronise()
         if (retried_)
             online_.AddLine(hkvvb::kRetrySucceededLine);
     } else {
-        RestoreProcedure();
+        PutBack();
         contact_.TryPutProperty(prop::kCustomerSystemID, "");
     }
     online_.CloseDialog();
@@ -134,12 +136,19 @@ void Synchronisation::FetchMissingBankKeys()
 /// The contact keeps it and the medium signs with it: the one is not to hold it without the other.
 void Synchronisation::AdoptBankUserId(const std::string& bankUserId)
 {
-    const std::string previous = contact_.GetProperty(prop::kBankUserID);
-    contact_.PutProperty(prop::kBankUserID, bankUserId);
+    const qor::Security medium = dialog_.GetSecurity();
+    // A write that failed may have gone through all the same, so each one that was tried is put back.
+    const std::string onContact = contact_.GetProperty(prop::kBankUserID);
+    const std::string onMedium = medium.GetProperty(prop::kBankUserID);
+    bool mediumTried = false;
     try {
-        dialog_.GetSecurity().PutProperty(prop::kBankUserID, bankUserId);
-    } catch (const _com_error&) {
-        contact_.TryPutProperty(prop::kBankUserID, previous);
+        contact_.PutProperty(prop::kBankUserID, bankUserId);
+        mediumTried = true;
+        medium.PutProperty(prop::kBankUserID, bankUserId);
+    } catch (...) {
+        if (mediumTried)
+            medium.TryPutProperty(prop::kBankUserID, onMedium);
+        contact_.TryPutProperty(prop::kBankUserID, onContact);
         throw;
     }
 }
@@ -185,14 +194,12 @@ Synchronisation::Outcome Synchronisation::JudgeClassic(const qor::Response& resp
     // A PIN that the bank refused is not sent once more, for it would count again towards the lock.
     if (isFinTs_ && !result.RefusesTheCustomer() &&
         dialog_.GetParameters().GetProperty(prop::kHKVVBVersion) != hkvvb::kFallback) {
-        PutHkvvbVersion(hkvvb::kFallback);
+        // Ahead of the put, which may go through and fail all the same.
         retried_ = true;
+        PutHkvvbVersion(hkvvb::kFallback);
         online_.AddLine(hkvvb::kRetryLine);
         return Outcome::TryAgain;
     }
-
-    if (retried_)
-        PutHkvvbVersion(hkvvb::kCurrent);
     return Outcome::Failed;
 }
 
@@ -222,6 +229,15 @@ void Synchronisation::PutProcedure(const TanProcedure& procedure)
 {
     contact_.TryPutProperty(prop::kITANVerfahren, procedure.codes);
     contact_.TryPutProperty(prop::kSicherheitsfunktion, procedure.chosen);
+}
+
+void Synchronisation::PutBack()
+{
+    RestoreProcedure();
+    // Version 2 is for a bank that has taken it: every later dialog would open with it, and never try 3
+    // again.
+    if (retried_)
+        PutHkvvbVersion(hkvvb::kCurrent);
 }
 
 void Synchronisation::RestoreProcedure()

@@ -58,17 +58,15 @@ HRESULT Recorder::Put(BSTR name, BSTR value) noexcept
     });
 }
 
-LostAnswer::LostAnswer(const Recorder& fake, std::string call) : before_(practice::afterEveryCall)
+LostAnswer::LostAnswer(const Recorder& fake, std::string call, size_t nth) : before_(practice::afterEveryCall)
 {
     // Only a call that acts makes a line of the journal, so a new line is the work of the call just made.
-    practice::afterEveryCall = [&fake, call = std::move(call), seen = fake.journal.size(),
-                                lost = false](HRESULT result) mutable {
+    practice::afterEveryCall = [&fake, call = std::move(call), nth, seen = fake.journal.size(),
+                                matched = size_t{0}](HRESULT result) mutable {
         const bool acted = fake.journal.size() > seen;
         seen = fake.journal.size();
-        if (!lost && SUCCEEDED(result) && acted && fake.journal.back().starts_with(call)) {
-            lost = true;
+        if (acted && SUCCEEDED(result) && fake.journal.back().starts_with(call) && ++matched == nth)
             throw practice::Error(kFakeFailure);
-        }
     };
 }
 

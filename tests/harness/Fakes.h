@@ -53,11 +53,12 @@ struct Recorder {
     HRESULT Put(BSTR name, BSTR value) noexcept;
 };
 
-/// While it lives, the first call of the fake whose journal line begins with `call` does its work and then
-/// fails all the same, as a medium that writes and cannot close, or a connection that loses the answer.
+/// While it lives, the `nth` call of `fake` whose journal line begins with `call` does its work and then
+/// fails all the same, as a medium that writes and cannot close, or a connection that loses the answer; the
+/// user reads the failure of a fake.
 class LostAnswer : NonCopyable {
 public:
-    LostAnswer(const Recorder& fake, std::string call);
+    LostAnswer(const Recorder& fake, std::string call, size_t nth = 1);
     ~LostAnswer();
 
 private:

@@ -132,6 +132,54 @@ TEST_F(HBCIOnline, RetriesARefusedFinTsDialogOnceWithTheOlderHkvvb)
     }
 }
 
+TEST_F(HBCIOnline, GoesBackToHkvvbVersion3OnEveryWayOutOfAFailedRetry)
+{
+    const std::string failure = kErrorLine + kFakeFailure + " (80004005)";
+    const struct {
+        std::string name;
+        std::function<void(std::optional<LostAnswer>&)> arrange;
+        Lines log;
+        Lines dialog;
+    } cases[] = {
+        {"the put of 2 goes through and fails",
+         [this](std::optional<LostAnswer>& lost) {
+             lost.emplace(*dialog->parameters.get(), "Put HKVVBVersion=2");
+         },
+         {kRefused, failure},
+         {"Open 1,", "Abort"}},
+        {"the retry's Open fails",
+         [this](std::optional<LostAnswer>&) {
+             // Every Open after the first.
+             dialog->whenSent = [this](const std::string&) { dialog->failures = {{"Open", E_FAIL}}; };
+         },
+         {kRefused, kRetry, failure},
+         {"Open 1,", "Abort"}},
+        {"the refused retry's Abort goes through and fails",
+         [this](std::optional<LostAnswer>& lost) {
+             dialog->answers.push_back(Refusal());
+             lost.emplace(*dialog.get(), "Abort", 2);
+         },
+         {kRefused, kRetry, kRefused, failure},
+         {"Open 1,", "Abort", "Open 1,", "Abort"}},
+    };
+    for (const auto& [name, arrange, told, journal] : cases) {
+        SCOPED_TRACE(name);
+        dialog = Make<FakeDialog>();
+        dialog->version = kFinTs300;
+        dialog->answers = {Refusal()};
+        std::optional<LostAnswer> lost;
+        arrange(lost);
+
+        const Lines log = Log([](CHBCIOnline& online) {
+            EXPECT_FALSE(online.RunDialog(DialogKind::Normal));
+            EXPECT_EQ(online.ResultHKVVBVersion(), "");
+        });
+        EXPECT_EQ(log, told);
+        EXPECT_EQ(dialog->journal, journal);
+        EXPECT_EQ(dialog->parameters->properties["HKVVBVersion"], "3");
+    }
+}
+
 TEST_F(HBCIOnline, SendsAPinThatTheBankRefusedOnlyOnce)
 {
     // A wrong PIN tried again would count twice towards the lock of the access, and a locked one stays so.

@@ -144,20 +144,25 @@ TEST_F(Synchronisation, FetchesMissingBankKeysFirst)
 
 TEST_F(Synchronisation, AbortsTheOpenDialogAndKeepsOneBankUserIdWhenTheComponentFails)
 {
+    const Lines keysFetched = {"Open 8,K1", "Abort"};
     const Lines refusedOnce = {"Open 8,K1", "Close", "Open 3,K1", "Abort"};
     const struct {
         Recorder* component;
         std::string failingCall;
+        bool afterItsWork;
         bool bankRefuses;
         Lines dialog;
         std::string bankUserId;
     } cases[] = {
-        {dialog->medium.get(), "Put BankUserID", false, {"Open 8,K1", "Abort"}, "B1"},
-        {contact.get(), "Put BankUserID", false, {"Open 8,K1", "Abort"}, "B1"},
-        {dialog->parameters.get(), "Get HKVVBVersion", true, refusedOnce, "B7"},
-        {dialog->parameters.get(), "Put HKVVBVersion=2", true, refusedOnce, "B7"},
+        {dialog->medium.get(), "Put BankUserID", false, false, keysFetched, "B1"},
+        {dialog->medium.get(), "Put BankUserID", true, false, keysFetched, "B1"},
+        {contact.get(), "Put BankUserID", false, false, keysFetched, "B1"},
+        {contact.get(), "Put BankUserID", true, false, keysFetched, "B1"},
+        {dialog->parameters.get(), "Get HKVVBVersion", false, true, refusedOnce, "B7"},
+        {dialog->parameters.get(), "Put HKVVBVersion=2", false, true, refusedOnce, "B7"},
         {contact.get(),
          "Refresh",
+         false,
          false,
          {"Open 8,K1", "Close", "Open 3,K1", "Close", "Open 1,K1", "Abort"},
          "B7"},
@@ -165,14 +170,19 @@ TEST_F(Synchronisation, AbortsTheOpenDialogAndKeepsOneBankUserIdWhenTheComponent
     stored["ITanBankSignature"] = stored["SEPASupported"] = "1";
     contact->offersSepaAccounts = true;
     dialog->bankUserId = "B7";
-    for (const auto& [component, failingCall, bankRefuses, told, bankUserId] : cases) {
-        SCOPED_TRACE(failingCall);
+    for (const auto& example : cases) {
+        const auto& [component, failingCall, afterItsWork, bankRefuses, told, bankUserId] = example;
+        SCOPED_TRACE(&example - cases);
         stored["BankUserID"] = dialog->medium->properties["BankUserID"] = "B1";
         dialog->journal.clear();
         dialog->answers = {BankSays({})};
         if (bankRefuses)
             dialog->answers.push_back(BankSays({kRefusal}));
-        component->failures = {{failingCall, E_FAIL}};
+        std::optional<LostAnswer> lost;
+        if (afterItsWork)
+            lost.emplace(*component, failingCall);
+        else
+            component->failures = {{failingCall, E_FAIL}};
         User user = Start();
         user.Answer(kFakeFailure);
         user.IsDone();
@@ -181,6 +191,45 @@ TEST_F(Synchronisation, AbortsTheOpenDialogAndKeepsOneBankUserIdWhenTheComponent
         EXPECT_EQ(dialog->journal, told);
         EXPECT_EQ(stored["BankUserID"], bankUserId);
         EXPECT_EQ(dialog->medium->properties["BankUserID"], bankUserId);
+    }
+}
+
+TEST_F(Synchronisation, GoesBackToHkvvbVersion3OnEveryWayOutOfAFailedRetry)
+{
+    const struct {
+        std::string name;
+        std::function<void(std::optional<LostAnswer>&)> arrange;
+        Lines dialog;
+    } cases[] = {
+        {"the put of 2 goes through and fails",
+         [this](std::optional<LostAnswer>& lost) {
+             lost.emplace(*dialog->parameters.get(), "Put HKVVBVersion=2");
+         },
+         {"Open 3,K1", "Abort"}},
+        {"the retry's Open fails",
+         [this](std::optional<LostAnswer>&) {
+             // Every Open after the first.
+             dialog->whenSent = [this](const std::string&) { dialog->failures = {{"Open", E_FAIL}}; };
+         },
+         {"Open 3,K1", "Close"}},
+        {"the retry's Open goes through and fails",
+         [this](std::optional<LostAnswer>& lost) { lost.emplace(*dialog.get(), "Open 3", 2); },
+         {"Open 3,K1", "Close", "Open 3,K1", "Abort"}},
+    };
+    for (const auto& [name, arrange, told] : cases) {
+        SCOPED_TRACE(name);
+        dialog->whenSent = nullptr;
+        dialog->failures.clear();
+        dialog->journal.clear();
+        dialog->answers = {BankSays({kRefusal})};
+        std::optional<LostAnswer> lost;
+        arrange(lost);
+        User user = Start();
+        user.Answer(kFakeFailure);
+        user.IsDone();
+
+        EXPECT_EQ(dialog->journal, told);
+        EXPECT_EQ(dialog->parameters->properties["HKVVBVersion"], "3");
     }
 }
 
