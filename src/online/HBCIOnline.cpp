@@ -165,7 +165,6 @@ bool CHBCIOnline::OpenWithRetry(DialogKind kind, std::string_view name)
         getVersion() == hkvvb::kFallback || first.RefusesTheCustomer())
         return false;
 
-    // Version 2 is for a bank that takes it: every later dialog would open with it, and never try 3 again.
     const auto putBack = [&] {
         resultHkvvbVersion_.clear();
         dialog_.GetParameters().PutProperty(prop::kHKVVBVersion, hkvvb::kCurrent);

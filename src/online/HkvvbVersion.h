@@ -1,5 +1,6 @@
 // A dialog begins with the segment HKVVB. FinTS 3.0 calls for its version 3, but some banks know only
-// version 2: a dialog that they refuse is tried once more with that.
+// version 2: a dialog that they refuse is tried once more with that. Version 2 stays only with a bank that
+// has taken it, for a dialog that finds it is opened with it and never tried with 3 again.
 #pragma once
 
 namespace hkvvb {

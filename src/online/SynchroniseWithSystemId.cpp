@@ -234,8 +234,6 @@ void Synchronisation::PutProcedure(const TanProcedure& procedure)
 void Synchronisation::PutBack()
 {
     RestoreProcedure();
-    // Version 2 is for a bank that has taken it: every later dialog would open with it, and never try 3
-    // again.
     if (retried_)
         PutHkvvbVersion(hkvvb::kCurrent);
 }

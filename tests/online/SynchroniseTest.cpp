@@ -233,6 +233,22 @@ TEST_F(Synchronisation, GoesBackToHkvvbVersion3OnEveryWayOutOfAFailedRetry)
     }
 }
 
+TEST_F(Synchronisation, GoesBackToHkvvbVersion3WhenTheRetryEndsOnATwoStepProcedure)
+{
+    dialog->answers.assign(2, BankSays({kRefusal}));
+    int opened = 0;
+    dialog->whenSent = [&](const std::string&) {
+        // The component takes a two-step procedure from the bank's answer to the retry.
+        if (++opened == 2)
+            stored["ITANVerfahren"] = "900";
+    };
+    User user = Start();
+    user.Answer(kBackToClassic, IDNO);
+    EXPECT_THAT(CloseOnlineWindow(user), ElementsAre(kRefused, kRetry, kRefused, kAborted));
+    user.IsDone();
+    EXPECT_EQ(dialog->parameters->properties["HKVVBVersion"], "3");
+}
+
 TEST_F(Synchronisation, SucceedsWithTheOlderHkvvbAndRefreshesSepaDataInANewDialog)
 {
     stored["SEPASupported"] = "1";
