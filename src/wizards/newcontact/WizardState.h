@@ -63,6 +63,9 @@ struct WizardState {
     std::string USEBLZ;
 
     qor::Customer NewContact;
+    /// A creation of the contact has failed, and may have left a contact without its properties under the
+    /// run's bank and user, which is the run's to take away.
+    bool HalfContactLeft = false;
 
     /// The bank will not talk to the contact before it has the user's letter about the new keys.
     [[nodiscard]] bool AwaitsIniLetter() const
