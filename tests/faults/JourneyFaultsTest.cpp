@@ -284,6 +284,15 @@ public:
     /// the application has understood the bank's answer.
     [[nodiscard]] bool SawAnOnlineError() const { return HasAnError(lastLog_); }
 
+    /// Whether an online window for this action has said that something went wrong, after which the
+    /// application may not know what the bank did.
+    [[nodiscard]] bool SawAnErrorIn(const std::string& action) const
+    {
+        return std::any_of(online_.begin(), online_.end(), [&](const auto& each) {
+            return each.second.action == action && HasAnError(each.second.log);
+        });
+    }
+
     /// Whether an online window for this action has ended, as far as its log says, with all done.
     [[nodiscard]] bool SawDone(const std::string& action) const
     {
@@ -643,8 +652,7 @@ const Journey kJourneys[] = {
      BankUser{kKeyBank, "anna"},
      [](const Aftermath& left) {
          ExpectSubmissionTold(left);
-         EXPECT_FALSE(left.after.Get(kBankState) == kKeysReleased && !FileExists(KeyFilePath(kNewKeyFile)) &&
-                      !left.told.SawAnOnlineError())
+         EXPECT_FALSE(left.after.Get(kBankState) == kKeysReleased && !FileExists(KeyFilePath(kNewKeyFile)))
              << "The wizard has taken away the key file whose keys the bank holds.";
      },
      "anna.rdh"},
@@ -1224,7 +1232,7 @@ protected:
     {
         SCOPED_TRACE(testing::Message() << failing << " failed.");
         ExpectOnlyItsFilesChanged(journey);
-        ExpectNoKeyFileLeftUnused();
+        ExpectNoKeyFileLeftUnused(told);
         ExpectNoKeyActivatedUnasked(told);
         if (journey.expectTruth) {
             const auto& [bankCode, userId] = TheUserOf(journey);
@@ -1258,9 +1266,11 @@ protected:
             ADD_FAILURE() << "The walk has changed the registry value " << value << '.';
     }
 
-    /// A key file that the walk has made is of use only to a contact, or to a bank that holds its keys.
-    void ExpectNoKeyFileLeftUnused() const
+    /// A key file that the walk has made is of use only to a contact, or to a bank that holds its keys or
+    /// may hold them: once they have gone to the bank, a failure does not tell whether it has them.
+    void ExpectNoKeyFileLeftUnused(const Told& told) const
     {
+        const bool bankMayHoldThem = told.SawAnErrorIn("Übermitteln der Kundenschlüssel");
         for (const auto& [path, change] : snapshot_->Changes()) {
             const auto file = std::find_if(std::begin(kKeyFiles), std::end(kKeyFiles),
                                            [&](const auto& each) { return KeyFilePath(each.name) == path; });
@@ -1271,7 +1281,7 @@ protected:
             MediumKeys keys;
             (void)FailureOf([&] { keys = ReadKeys(file->name, file->passPhrase); });
             const std::string held = KeyBankRecordOf(file->userId).Get(kBankSignatureKey);
-            EXPECT_TRUE(inUse || (!held.empty() && held == keys.signatureKey))
+            EXPECT_TRUE(inUse || bankMayHoldThem || (!held.empty() && held == keys.signatureKey))
                 << "The walk has made the key file " << path
                 << ", and left it behind with keys that nobody has.";
         }
