@@ -78,8 +78,7 @@ PageId CWizUserKeys::SubmitKeys()
     state_.UserKeysSent = true;
     const bool accepted = exchange.Run();
     exchange.Online().Finish();
-    // The wizard's owner may have closed it while the user read the log, and the run is over.
-    if (!Handle())
+    if (HasWizardEnded())
         return kStay;
 
     // Unless the user says that the bank has had these keys from another computer, and their letter too.
