@@ -63,8 +63,8 @@ struct WizardState {
     std::string USEBLZ;
 
     qor::Customer NewContact;
-    /// A creation of the contact has failed, and may have left a contact without its properties under the
-    /// run's bank and user, which is the run's to take away.
+    /// Set before the contact is created under a bank and user that were free, and cleared once it is whole:
+    /// until then, a contact under them may be one without its properties, and is the run's to take away.
     bool HalfContactLeft = false;
 
     /// The bank will not talk to the contact before it has the user's letter about the new keys.
