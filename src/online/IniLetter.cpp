@@ -34,12 +34,12 @@ void AddModulus(Placeholders& values, ByteView modulus)
     }
 }
 
-void AddHash(Placeholders& values, const qor::Security& medium)
+void AddHash(Placeholders& values, const qor::Security& medium, std::string_view modulus)
 {
     const std::string method = medium.TryGetProperty(prop::kBankKeyHashMethod);
     values["%HASHMETHOD%"] = method.empty() ? "RIPEMD-160" : method;
 
-    const Bytes hash = HexToBytes(GetCurrentUserKeyHash(medium));
+    const Bytes hash = HexToBytes(UserKeyHash(medium, modulus));
     values["%HASH0%"] = HexBytes(ByteView(hash).first(hash.size() / 2));
     values["%HASH1%"] = HexBytes(ByteView(hash).subspan(hash.size() / 2));
 }
@@ -55,7 +55,7 @@ bool BuildIniLetter(const std::string& contact, const qor::Security& medium, con
     const std::string userId = medium.GetProperty(prop::kUserID);
     const std::string keyNumber = medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Number);
     const std::string keyVersion = medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Version);
-    const Bytes modulus = HexToBytes(medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Modulus));
+    const std::string modulus = medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Modulus);
 
     Placeholders values{
         {"%CONTACT%", contact},
@@ -69,8 +69,8 @@ bool BuildIniLetter(const std::string& contact, const qor::Security& medium, con
                                     medium.TryGetProperty(prop::kSecurityProcedureVersion)},
     };
     AddDateAndTime(values);
-    AddModulus(values, modulus);
-    AddHash(values, medium);
+    AddModulus(values, HexToBytes(modulus));
+    AddHash(values, medium, modulus);
 
     return WriteDocument(path, FillTemplate(LoadCustomResource(IDR_INI_LETTER, "INILETTER"), values));
 }

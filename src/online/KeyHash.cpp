@@ -45,12 +45,11 @@ std::optional<KeyId> BankKeyInLetter(KeyStatus signature, KeyStatus ciphering)
     return signature == KeyStatus::Absent ? KeyId::BankCiphering : KeyId::BankSignature;
 }
 
-std::string GetCurrentUserKeyHash(const qor::Security& medium)
+std::string UserKeyHash(const qor::Security& medium, std::string_view modulus)
 {
     if (std::string hash = medium.TryGetProperty(prop::kCurrentUserKeyHash); !hash.empty())
         return hash;
-    const bool absent = TryGetKeyStatus(medium, KeyId::UserSignature) == KeyStatus::Absent;
-    return absent ? "" : HashOfKey(medium, KeyId::UserSignature);
+    return modulus.empty() ? "" : BytesToHex(PublicKeyHash(modulus));
 }
 
 std::string GetCurrentBankKeyHash(const qor::Security& medium)

@@ -15,8 +15,10 @@
 
 // In hex; empty when the medium has no such key. A medium that has its own way to hash a key has the last
 // word. Nothing is thrown: what cannot be read counts as empty.
-[[nodiscard]] std::string GetCurrentUserKeyHash(const qor::Security& medium);
 [[nodiscard]] std::string GetCurrentBankKeyHash(const qor::Security& medium);
+/// Of the user's signature key, whose modulus the caller has read already and shows beside it: a second read
+/// could give another key, or none. Empty for no modulus.
+[[nodiscard]] std::string UserKeyHash(const qor::Security& medium, std::string_view modulus);
 
 /// For people to compare: "0A 1B 2C".
 [[nodiscard]] std::string HexBytes(ByteView bytes);

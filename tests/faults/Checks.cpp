@@ -28,8 +28,9 @@ void Checks::ExpectOnlyItsFilesChanged(const std::vector<std::string>& worksOn) 
         ADD_FAILURE() << "The walk has changed the registry value " << value << '.';
 }
 
-void Checks::ExpectNoKeyFileLeftUnused() const
+void Checks::ExpectNoKeyFileLeftUnused(const Told& told) const
 {
+    const bool bankMayHoldThem = told.SawAnErrorIn("Übermitteln der Kundenschlüssel");
     for (const auto& [path, change] : snapshot_.Changes()) {
         const auto file = std::find_if(std::begin(kKeyFiles), std::end(kKeyFiles),
                                        [&](const auto& each) { return KeyFilePath(each.name) == path; });
@@ -40,7 +41,7 @@ void Checks::ExpectNoKeyFileLeftUnused() const
         MediumKeys keys;
         (void)FailureOf([&] { keys = ReadKeys(file->name, file->passPhrase); });
         const std::string held = KeyBankRecordOf(file->userId).Get(kBankSignatureKey);
-        EXPECT_TRUE(inUse || (!held.empty() && held == keys.signatureKey))
+        EXPECT_TRUE(inUse || bankMayHoldThem || (!held.empty() && held == keys.signatureKey))
             << "The walk has made the key file " << path << ", and left it behind with keys that nobody has.";
     }
 }

@@ -26,8 +26,9 @@ public:
     /// Those that the walk does not work on are as they were, and those that it does are whole.
     void ExpectOnlyItsFilesChanged(const std::vector<std::string>& worksOn) const;
 
-    /// A key file that the walk has made is of use only to a contact, or to a bank that holds its keys.
-    void ExpectNoKeyFileLeftUnused() const;
+    /// A key file that the walk has made is of use only to a contact, or to a bank that holds its keys or
+    /// may hold them: once they have gone to the bank, a failure does not tell whether it has them.
+    void ExpectNoKeyFileLeftUnused(const Told& told) const;
 
     /// A key that is new on a medium is active only when the bank holds its pair or, for a key of the bank,
     /// the user has gone on from the page that showed its hash, or has imported it from the bank's file.

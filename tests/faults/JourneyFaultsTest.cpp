@@ -148,7 +148,7 @@ protected:
     {
         SCOPED_TRACE(testing::Message() << failing << " failed.");
         checks_->ExpectOnlyItsFilesChanged(journey.worksOn());
-        checks_->ExpectNoKeyFileLeftUnused();
+        checks_->ExpectNoKeyFileLeftUnused(told);
         checks_->ExpectNoKeyActivatedUnasked(told);
         if (journey.expectTruth) {
             const auto& [bankCode, userId] = TheUserOf(journey);

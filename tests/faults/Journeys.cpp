@@ -260,8 +260,7 @@ const Journey kJourneys[] = {
      BankUser{kKeyBank, "anna"},
      [](const Aftermath& left) {
          ExpectSubmissionTold(left);
-         EXPECT_FALSE(left.after.Get(kBankState) == kKeysReleased && !FileExists(KeyFilePath(kNewKeyFile)) &&
-                      !left.told.SawAnOnlineError())
+         EXPECT_FALSE(left.after.Get(kBankState) == kKeysReleased && !FileExists(KeyFilePath(kNewKeyFile)))
              << "The wizard has taken away the key file whose keys the bank holds.";
      },
      "anna.rdh"},

@@ -43,6 +43,15 @@ public:
     /// the application has understood the bank's answer.
     [[nodiscard]] bool SawAnOnlineError() const { return HasAnError(lastLog_); }
 
+    /// Whether an online window for this action has said that something went wrong, after which the
+    /// application may not know what the bank did.
+    [[nodiscard]] bool SawAnErrorIn(const std::string& action) const
+    {
+        return std::any_of(online_.begin(), online_.end(), [&](const auto& each) {
+            return each.second.action == action && HasAnError(each.second.log);
+        });
+    }
+
     /// Whether an online window for this action has ended, as far as its log says, with all done.
     [[nodiscard]] bool SawDone(const std::string& action) const
     {

@@ -21,12 +21,19 @@ protected:
         key = {.status = "16", .number = "5", .version = "7", .modulus = SampleModulus(2048)};
     }
 
+    ~IniLetter() override { practice::beforeEveryCall = nullptr; }
+
     bool MakeLetter() { return MakeIniLetter("Jörg <b> %USERID%", medium->Wrapped(), "K&1", "300"); }
 
     /// The letter without its tags, with single blanks between the words.
     std::string Read()
     {
         EXPECT_TRUE(MakeLetter());
+        return Written();
+    }
+
+    std::string Written() const
+    {
         return std::regex_replace(ReadWholeFile(path), std::regex(R"((<[^>]*>|\s)+)"), " ");
     }
 
@@ -92,6 +99,35 @@ TEST_F(IniLetter, TakesTheMediumsOwnHashAndNoneForAMissingKey)
     medium->properties["CurrentUserKeyHash"] = "00a1b2c3";
     EXPECT_THAT(Read(), testing::AllOf(HasSubstr("(BLZ): Übungsbank "), HasSubstr("Hashwert (SHA-256): ")));
     EXPECT_THAT(ReadWholeFile(path), HasSubstr(">00 A1<br>B2 C3<"));
+}
+
+TEST_F(IniLetter, CarriesTheHashOfTheModulusThatItShowsOrIsNotWrittenAtAll)
+{
+    // Each read of the medium in turn fails, until the letter is made without a failure.
+    for (int failing = 1;; ++failing) {
+        int calls = 0;
+        practice::beforeEveryCall = [&] {
+            if (++calls == failing)
+                throw practice::Error("Das Sicherheitsmedium antwortet nicht.");
+        };
+        const size_t opened = TheSandbox().opened.size();
+        const HRESULT failure = ErrorOf([&] { MakeLetter(); });
+        practice::beforeEveryCall = nullptr;
+        if (failure == S_OK) {
+            const std::string letter = Written();
+            std::smatch shown;
+            ASSERT_TRUE(std::regex_search(letter, shown,
+                                          std::regex("Modulus: (.*)Hashwert \\(RIPEMD-160\\): (.*)Ich")));
+            EXPECT_EQ(shown[1].str(), Spaced(key.modulus)) << "read " << failing << " failed";
+            EXPECT_EQ(shown[2].str(), Spaced(kHashOf2048)) << "read " << failing << " failed";
+        } else {
+            EXPECT_FALSE(FileExists(path)) << "read " << failing << " failed";
+            EXPECT_EQ(TheSandbox().opened.size(), opened) << "read " << failing << " failed";
+        }
+        DeleteFileA(path.c_str());
+        if (calls < failing)
+            break;
+    }
 }
 
 TEST_F(IniLetter, OpensNothingWhenTheMediumOrTheFileFails)

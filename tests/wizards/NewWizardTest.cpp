@@ -261,6 +261,95 @@ TEST(WizSaveContact, RefusesBadNamesAndLeavesNoHalfContactInTheWayOfTheNextAttem
     EXPECT_FALSE(run.state.SecurityMedium);
 }
 
+/// The practice banking component, whose creation of a contact may do its work and then lose its answer.
+class BankingThatLosesAnswers : public FakeBanking, public Recorder {
+public:
+    /// So many creations lose their answer.
+    int lostCreations = 0;
+
+    HRESULT STDMETHODCALLTYPE CreateContact(LONG country, BSTR bankCode, BSTR userId,
+                                            IQorCustomer** contact) override
+    {
+        return practice::Guard([&] {
+            Act("CreateContact");
+            qor::Customer made = practice_.CreateContact(country, BstrToText(bankCode), BstrToText(userId));
+            if (lostCreations > 0) {
+                --lostCreations;
+                throw practice::Error(kLost);
+            }
+            *contact = made.detach();
+        });
+    }
+
+    HRESULT STDMETHODCALLTYPE GetContacts(IQorContacts** contacts) override
+    {
+        return practice::Guard([&] { *contacts = practice_.GetContacts().detach(); });
+    }
+
+    HRESULT STDMETHODCALLTYPE RemoveContact(LONG country, BSTR bankCode, BSTR userId) override
+    {
+        return practice::Guard([&] {
+            Act("RemoveContact");
+            practice_.RemoveContact(country, BstrToText(bankCode), BstrToText(userId));
+        });
+    }
+
+    static constexpr const char* kLost = "Die Antwort ist verloren gegangen.";
+
+private:
+    qor::Banking practice_ = qor::CreateBankingObject();
+};
+
+TEST(WizSaveContact, LeavesNoContactOfACreationThatLostItsAnswer)
+{
+    const struct {
+        const char* what;
+        bool removalFails;
+        bool triesAgain;
+    } cases[] = {
+        {"and it is made the second time", false, true},
+        {"nor of its removal, and it is made the second time", true, true},
+        {"nor of its removal, and the wizard is cancelled", true, false},
+    };
+    int run = 0;
+    int made = 0;
+    for (const auto& example : cases) {
+        const auto banking = Make<BankingThatLosesAnswers>();
+        banking->lostCreations = 1;
+        if (example.removalFails)
+            banking->failuresOnce["RemoveContact"] = E_FAIL;
+        const ReplacedClass replaced(clsid::kBanking, banking);
+        const std::string userId = "user" + std::to_string(++run);
+        const std::string name = "Kontakt " + std::to_string(run);
+
+        GatheredRun gathered(userId);
+        User user = gathered.StartOn(IDD_WIZ_SAVE_CONTACT);
+        user.Type(IDC_SAVE_CONTACT_NAME, name);
+        user.Next();
+        user.Answer(BankingThatLosesAnswers::kLost);
+        user.SeesPage(IDD_WIZ_SAVE_CONTACT);
+        if (example.triesAgain) {
+            user.Next();
+            user.Finish();
+        } else {
+            user.Click(IDCANCEL);
+        }
+        user.IsDone();
+
+        // No contact without its name, and a later wizard finds the bank and user free unless it has one.
+        const qor::Contacts contacts = qor::CreateBankingObject().GetContacts();
+        const int index = contacts.IndexOf(kCountryGermany, kKeyBank, userId);
+        EXPECT_EQ(index >= 0, example.triesAgain) << example.what;
+        if (index >= 0) {
+            const qor::Customer contact = contacts.GetItem(index);
+            EXPECT_EQ(contact.GetProperty(prop::kContact), name) << example.what;
+            EXPECT_EQ(contact.GetProperty(prop::kBankName), "A&B Bank") << example.what;
+        }
+        made += example.triesAgain ? 1 : 0;
+        EXPECT_EQ(CountContacts(), made) << example.what;
+    }
+}
+
 TEST(WizSaveContact, LeavesAloneAContactThatSomebodyElseHasMadeMeanwhile)
 {
     GatheredRun run;

@@ -114,6 +114,20 @@ TEST_F(WizBankKeys, StaysUntilTheBankHasSentItsKeys)
     EXPECT_EQ(banking->customer.GetProperty(prop::kUSEBLZ), "11100000");
 }
 
+TEST_F(WizBankKeys, DoNothingMoreOnceTheWizardIsClosedByItsOwnerUnderTheLog)
+{
+    const std::string made = TheSandbox().WriteFile("neu.rdh", "");
+    state.KeyFiles.Add({.path = made});
+    state.SecurityMediaID = made;
+    User user = StartOn(IDD_WIZ_BANK_KEYS);
+    user.Next();
+    user.Do("closes the wizard", [&] { DestroyWindow(wizard.Handle()); });
+    // No box after the wizard has gone, and the file of keys that nobody has goes with it.
+    user.IsDone();
+    EXPECT_FALSE(FileExists(made));
+    EXPECT_THAT(bank.journal, testing::Contains("Open 8,K1"));
+}
+
 TEST_F(WizBankKeys, FallsBackFromRdh5ToRdh3WhenTheBankHasNoKeyForIt)
 {
     UseProfile("5");

@@ -40,11 +40,13 @@ TEST_F(WizUserKeys, AfterARefusalStaysOrGoesOnWithoutALetter)
     bank.answers = {Refusal(), Refusal()};
     User user = StartOn(IDD_WIZ_USER_KEYS);
     medium->journal.clear();
+    EXPECT_FALSE(state.UserKeysSent);
     for (const int answer : {IDNO, IDYES}) {
-        EXPECT_FALSE(state.UserKeysSent);
         user.Next();
         CloseOnlineWindow(user);
         user.Answer(IDS_KEY_SUBMISSION_FAILED, answer, kGoOnQuestion);
+        // The bank may have stored them all the same.
+        EXPECT_TRUE(state.UserKeysSent);
     }
     user.SeesPage(IDD_WIZ_SAVE_CONTACT);
     user.Click(IDCANCEL);
@@ -74,6 +76,59 @@ TEST(WizUserKeysOfANewKeyFile, AreLeftToTheBankWhenAFailureEndsTheWizardAfterwar
         user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
         user.IsDone();
         EXPECT_TRUE(FileExists(made)) << accepted;
+    }
+}
+
+/// While it lives, the bank stores what the call that opens the dialog sends, and its answer is lost.
+class LostOpening : NonCopyable {
+public:
+    explicit LostOpening(FakeDialog& bank)
+    {
+        bank.whenSent = [this](const std::string& call) { losing_ = call.starts_with("Open "); };
+        practice::afterEveryCall = [this](HRESULT) {
+            if (std::exchange(losing_, false))
+                throw practice::Error("Die Verbindung zum Kreditinstitut ist abgebrochen.");
+        };
+    }
+    ~LostOpening() { practice::afterEveryCall = nullptr; }
+
+private:
+    bool losing_ = false;
+};
+
+TEST(WizUserKeysOfANewKeyFile, StayWithTheRunOnceTheyHaveBeenSentWhateverTheAnswer)
+{
+    const struct {
+        const char* what;
+        bool answerLost;
+        bool sheetDestroyed;
+    } cases[] = {
+        {"accepted, and the sheet destroyed by its owner under the log", false, true},
+        {"stored, the answer lost, and the sheet destroyed by its owner under the log", true, true},
+        {"stored, the answer lost, then No and Cancel", true, false},
+    };
+    for (const auto& example : cases) {
+        KeyExchangeRun run;
+        const std::string made = TheSandbox().WriteFile("neu.rdh", "");
+        run.state.KeyFiles.Add({.path = made});
+        run.state.SecurityMediaID = made;
+        std::optional<LostOpening> lost;
+        if (example.answerLost)
+            lost.emplace(run.bank);
+
+        User user = run.StartOn(IDD_WIZ_USER_KEYS);
+        user.Next();
+        if (example.sheetDestroyed) {
+            user.Do("closes the wizard", [&] { DestroyWindow(run.wizard.Handle()); });
+        } else {
+            CloseOnlineWindow(user);
+            user.Answer(IDS_KEY_SUBMISSION_FAILED, IDNO);
+            user.Click(IDCANCEL);
+        }
+        // No question about the file, and nothing after the wizard has gone.
+        user.IsDone();
+        EXPECT_THAT(run.bank.journal, testing::Contains("Open 9,K1")) << example.what;
+        EXPECT_TRUE(FileExists(made)) << example.what;
     }
 }
 

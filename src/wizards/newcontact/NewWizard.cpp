@@ -163,16 +163,34 @@ PageId CNewWizard::ReturnTo(PageId earlier)
 void CNewWizard::CreateContact()
 {
     const qor::Banking banking = qor::CreateBankingObject();
-    qor::Customer contact = banking.CreateContact(state_.CountryCode, state_.BankCode, state_.UserID);
+    if (state_.HalfContactLeft)
+        RemoveHalfContact(banking);
+    // Before the creation, which may make the contact and then fail: a contact that is there already is
+    // somebody else's, and the component refuses to make it again.
+    if (!state_.HalfContactLeft)
+        state_.HalfContactLeft =
+            banking.GetContacts().IndexOf(state_.CountryCode, state_.BankCode, state_.UserID) < 0;
     try {
+        qor::Customer contact = banking.CreateContact(state_.CountryCode, state_.BankCode, state_.UserID);
         FillContact(contact, state_);
+        state_.NewContact = contact;
+        state_.HalfContactLeft = false;
     } catch (...) {
         // Half a contact is of no use, and would stand in the way of the next attempt.
-        contact.reset();
-        IgnoreComErrors([&] { banking.RemoveContact(state_.CountryCode, state_.BankCode, state_.UserID); });
+        if (state_.HalfContactLeft)
+            RemoveHalfContact(banking);
         throw;
     }
-    state_.NewContact = contact;
+}
+
+void CNewWizard::RemoveHalfContact(const qor::Banking& banking)
+{
+    // Whether the creation or an earlier removal did its work is not known, so the removal may find nothing.
+    IgnoreComErrors([&] { banking.RemoveContact(state_.CountryCode, state_.BankCode, state_.UserID); });
+    IgnoreComErrors([&] {
+        state_.HalfContactLeft =
+            banking.GetContacts().IndexOf(state_.CountryCode, state_.BankCode, state_.UserID) >= 0;
+    });
 }
 
 bool CNewWizard::ConfirmCancel(CWizPage& page)
@@ -194,6 +212,8 @@ void CNewWizard::PostNcDestroy()
     // exception. Only Cancel asks first; at the others the user has been told what went wrong, and the
     // files are of no use to anybody.
     DiscardUnfinishedKeyFiles();
+    if (state_.HalfContactLeft)
+        IgnoreComErrors([&] { RemoveHalfContact(qor::CreateBankingObject()); });
     CPropertySheet::PostNcDestroy();
 }
 

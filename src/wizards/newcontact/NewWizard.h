@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/Banking.h"
 #include "wizards/WizPage.h"
 #include "wizards/newcontact/WizardState.h"
 
@@ -25,7 +26,9 @@ public:
     /// user had gone back page by page. Returns that page.
     [[nodiscard]] PageId ReturnTo(PageId earlier);
 
-    /// Turns what the pages have gathered into NewContact. When it throws, there is no new contact.
+    /// Turns what the pages have gathered into NewContact. When it throws, there is no new contact, nor
+    /// half of one, unless the component could not take it away; the next attempt and the wizard's end try
+    /// again.
     void CreateContact();
 
 private:
@@ -41,6 +44,8 @@ private:
     [[nodiscard]] std::vector<std::string> UnfinishedKeyFiles() const;
     /// Deletes them. After that, no file is the run's to take away: what is left is somebody's.
     void DiscardUnfinishedKeyFiles();
+    /// Takes away what a failed creation of the contact may have left under the run's bank and user.
+    void RemoveHalfContact(const qor::Banking& banking);
 
     WizardState state_;
     std::unique_ptr<Pages> pages_;

@@ -21,6 +21,10 @@ protected:
 
     [[nodiscard]] const qor::Security& Medium() const noexcept { return state_.SecurityMedium; }
 
+    /// The wizard's owner may close it while the user reads a page's online window. The run is over then,
+    /// its end has dealt with what was left, and nothing more is to be done or shown.
+    [[nodiscard]] bool HasWizardEnded() const noexcept { return !Handle(); }
+
     CNewWizard& wizard_;
     WizardState& state_;
 };

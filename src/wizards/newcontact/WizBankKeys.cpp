@@ -177,7 +177,7 @@ bool CWizBankKeys::FetchKeys()
     }
 
     exchange.Online().WaitForClose();
-    return fetched;
+    return fetched && !HasWizardEnded();
 }
 
 bool CWizBankKeys::RequestKeys(KeyExchange& exchange)

@@ -73,14 +73,17 @@ PageId CWizUserKeys::SubmitKeys()
 {
     Medium().PutStatus(MediumStatus::SubmittingKeys);
     KeyExchange exchange(DialogKind::SendUserKeys, state_, Sheet().Handle());
+    // Before the keys go: the bank may store them and then lose its answer. From here on, no end of the
+    // wizard may take away keys that the bank may hold.
+    state_.UserKeysSent = true;
     const bool accepted = exchange.Run();
     exchange.Online().Finish();
+    if (HasWizardEnded())
+        return kStay;
 
     // Unless the user says that the bank has had these keys from another computer, and their letter too.
     if (!accepted && !Confirm(IDS_KEY_SUBMISSION_FAILED, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2))
         return kStay;
-    // Before anything else can fail: the wizard's end must not take the keys away from the bank.
-    state_.UserKeysSent = true;
 
     if (accepted) {
         NoteAcceptedKeys();

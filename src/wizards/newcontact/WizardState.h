@@ -63,6 +63,9 @@ struct WizardState {
     std::string USEBLZ;
 
     qor::Customer NewContact;
+    /// Set before the contact is created under a bank and user that were free, and cleared once it is whole:
+    /// until then, a contact under them may be one without its properties, and is the run's to take away.
+    bool HalfContactLeft = false;
 
     /// The bank will not talk to the contact before it has the user's letter about the new keys.
     [[nodiscard]] bool AwaitsIniLetter() const
