@@ -6,7 +6,7 @@
 
 namespace {
 
-/// The newest of the holds that live on this thread, the head of their list.
+/// The newest of the holds that live, the head of their list. The module's windows all live on one thread.
 CInputHold* newestHold = nullptr;
 
 } // namespace
