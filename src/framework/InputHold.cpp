@@ -21,12 +21,12 @@ CInputHold::~CInputHold()
 {
     Release();
     // Holds need not end in the order in which they began: a window's member ends with its window.
+    if (newestHold == this)
+        newestHold = older_;
     if (older_)
         older_->newer_ = newer_;
     if (newer_)
         newer_->older_ = older_;
-    else
-        newestHold = older_;
 }
 
 bool CInputHold::KeptByAny(HWND window) noexcept

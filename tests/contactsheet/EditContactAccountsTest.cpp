@@ -33,6 +33,7 @@ User::Table StoredAccounts(std::string_view contact = "anna")
 std::vector<std::string> Numbers(const std::vector<qor::Segment>& accounts)
 {
     std::vector<std::string> numbers;
+    numbers.reserve(accounts.size());
     for (const qor::Segment& account : accounts)
         numbers.push_back(hiupd::kAccountNumber.Read(account));
     return numbers;
