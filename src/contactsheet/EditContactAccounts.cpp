@@ -59,11 +59,12 @@ void CEditContactAccounts::OnInitDialog()
 
 void CEditContactAccounts::OnBnClickedNew()
 {
-    ReportComErrors([&] {
-        if (contact_.IsSet(prop::kNeedSynchronisation))
+    ChangeAccounts([&] {
+        if (contact_.IsSet(prop::kNeedSynchronisation)) {
             AfxMessageBox(IDS_SYNCHRONISE_BEFORE_ACCOUNTS, MB_ICONSTOP);
-        else if (BuildManualUpd(contact_) == IDOK)
-            FillList();
+            return false;
+        }
+        return BuildManualUpd(contact_) == IDOK;
     });
 }
 
@@ -73,9 +74,11 @@ void CEditContactAccounts::OnBnClickedEdit()
     if (row == CListCtrl::kNoRow)
         return;
 
-    ReportComErrors([&] {
-        if (CEditAccount().DoModalForSegment(Accounts().GetItem(row)) == IDOK)
-            StoreAndRefill();
+    ChangeAccounts([&] {
+        if (CEditAccount().DoModalForSegment(Accounts().GetItem(row)) != IDOK)
+            return false;
+        contact_.GetUpd().Store();
+        return true;
     });
 }
 
@@ -86,9 +89,10 @@ void CEditContactAccounts::OnBnClickedRemove()
         !Confirm(IDS_CONFIRM_REMOVE_ACCOUNT, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2))
         return;
 
-    ReportComErrors([&] {
+    ChangeAccounts([&] {
         Accounts().Remove(row);
-        StoreAndRefill();
+        contact_.GetUpd().Store();
+        return true;
     });
 }
 
@@ -116,10 +120,12 @@ void CEditContactAccounts::UpdateButtons()
     EnableDlgItems({IDC_ACCOUNTS_REMOVE, IDC_ACCOUNTS_EDIT}, list_.GetSelectedRow() != CListCtrl::kNoRow);
 }
 
-void CEditContactAccounts::StoreAndRefill()
+void CEditContactAccounts::ChangeAccounts(const std::function<bool()>& change)
 {
-    // Also when storing fails: the accounts have changed in memory, and a stale row would stand for the
-    // wrong one.
-    ReportComErrors([&] { contact_.GetUpd().Store(); });
-    FillList();
+    // A call that failed may have done its work: an account removed or added, or stored, before the answer
+    // was lost. A stale row would then stand for another account, and the user's next choice take that.
+    bool changed = true;
+    (void)ReportComErrors([&] { changed = change(); });
+    if (changed)
+        (void)ReportComErrors([&] { FillList(); });
 }

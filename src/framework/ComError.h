@@ -44,3 +44,18 @@ bool TolerateComError(HRESULT expected, Operation&& operation)
         return false;
     }
 }
+
+/// Runs a step that may change something, with its put-back recorded ahead of it. A step that fails may have
+/// done its work first (a write whose answer was lost), so on every failure the put-back runs, whose own
+/// failure nobody hears of, and the step's failure goes on. The put-back must do no harm after a step that
+/// did nothing.
+template <class Step, class PutBack>
+decltype(auto) PuttingBackOnFailure(Step&& step, PutBack&& putBack)
+{
+    try {
+        return step();
+    } catch (...) {
+        (void)IgnoreComErrors(putBack);
+        throw;
+    }
+}

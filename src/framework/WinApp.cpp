@@ -1,5 +1,6 @@
 #include "framework/WinApp.h"
 
+#include "framework/InputHold.h"
 #include "framework/Resources.h"
 #include "framework/TopLevelWnd.h"
 
@@ -38,8 +39,8 @@ HWND GetSafeOwner(HWND parent) noexcept
 
 int AfxMessageBox(const std::string& text, UINT style, HWND parent)
 {
-    return MessageBoxA(GetSafeOwner(parent), text.c_str(), currentApp ? currentApp->GetAppName().c_str() : "",
-                       style);
+    return MessageBoxOver(GetSafeOwner(parent), text, currentApp ? currentApp->GetAppName().c_str() : "",
+                          style);
 }
 
 int AfxMessageBox(UINT stringId, UINT style, HWND parent)

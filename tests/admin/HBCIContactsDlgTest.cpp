@@ -16,6 +16,7 @@ namespace {
 constexpr UINT kActions[] = {IDC_CONTACTS_REMOVE,     IDC_CONTACTS_EDIT, IDC_CONTACTS_SYNCHRONISE,
                              IDC_CONTACTS_CHANGE_PIN, IDC_CONTACTS_LOCK, IDC_CONTACTS_MORE_ACTIONS};
 constexpr UINT kRemoveQuestion = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+constexpr UINT_PTR kNoticeTimer = 1;
 
 /// Made the way a home-banking program leaves a contact, and synchronised unless the test says otherwise.
 qor::Customer MakeContact(const std::string& name, const std::string& bankCode, const std::string& userId,
@@ -82,11 +83,20 @@ struct Administrator : User {
         Answer(IDS_SYNCHRONISATION_NOTICE, IDOK, MB_ICONEXCLAMATION);
     }
 
-    /// What the page's timer does, without waiting for it.
+    /// The notice then comes only when the test lets the timer fire.
+    void HoldsTimerBack()
+    {
+        timersPage_ = GetParent(Control(IDC_CONTACTS_LIST));
+        Do("hold the timer back", [page = timersPage_] { KillTimer(page, kNoticeTimer); });
+    }
+
+    /// What the page's timer does, without waiting for it; also while a box is in front, once the timer is
+    /// held back.
     void LetTimerFire()
     {
-        Do("let the timer fire",
-           [page = GetParent(Control(IDC_CONTACTS_LIST))] { SendMessageA(page, WM_TIMER, 1, 0); });
+        Do("let the timer fire", [page = timersPage_ ? timersPage_ : GetParent(Control(IDC_CONTACTS_LIST))] {
+            SendMessageA(page, WM_TIMER, kNoticeTimer, 0);
+        });
     }
 
     void PressKey(WPARAM key)
@@ -110,6 +120,9 @@ struct Administrator : User {
         Click(IDC_CONTACTS_REMOVE);
         Answer(IDS_CONFIRM_REMOVE_CONTACT, answer, kRemoveQuestion);
     }
+
+private:
+    HWND timersPage_ = nullptr;
 };
 
 std::vector<UINT> NewAndAllActions()
@@ -281,6 +294,44 @@ TEST(HBCIContactsDlg, SaysSoWhenAContactWasRemovedElsewhereAndListsTheRest)
     EXPECT_THAT(user.Names(), ElementsAre("Anna"));
     user.Click(IDOK);
     user.IsDone();
+}
+
+TEST(HBCIContactsDlg, TakesNoClickWhileTheNoticeOverAnErrorBoxShowsWhicheverOfThemIsAnsweredFirst)
+{
+    MakeContact("Anna", kTwoStepBank, "anna").PutProperty(prop::kNeedSynchronisation, "1");
+    const std::string notice = LoadText(IDS_SYNCHRONISATION_NOTICE);
+    const std::string removedElsewhere = "nicht mehr vorhanden";
+    for (const bool errorBoxFirst : {true, false}) {
+        SCOPED_TRACE(errorBoxFirst ? "error box first" : "notice first");
+        MakeContact("Bert", kTwoStepBank, "bert");
+        Administrator user;
+        user.HoldsTimerBack();
+        user.ClickRow(IDC_CONTACTS_LIST, user.RowNamed("Bert"));
+        qor::CreateBankingObject().RemoveContact(kCountryGermany, kTwoStepBank, "bert");
+        user.Click(IDC_CONTACTS_REMOVE);
+        user.Answer(IDS_CONFIRM_REMOVE_CONTACT, IDYES, kRemoveQuestion);
+        ASSERT_TRUE(user.Reads(removedElsewhere));
+        // The notice is owned by the sheet, so the error box beneath it can still be answered.
+        user.LetTimerFire();
+        ASSERT_TRUE(user.Reads(notice));
+
+        if (errorBoxFirst) {
+            user.AnswerBehind(removedElsewhere);
+            user.ClickBehind(IDC_CONTACTS_REMOVE);
+            ASSERT_FALSE(user.Reads(LoadText(IDS_CONFIRM_REMOVE_CONTACT))) << "a removal inside the removal";
+            user.Answer(notice, IDOK, MB_ICONEXCLAMATION);
+        } else {
+            user.Answer(notice, IDOK, MB_ICONEXCLAMATION);
+            user.ClickBehind(IDC_CONTACTS_REMOVE);
+            user.Answer(removedElsewhere);
+        }
+        // The removal has run to its end once, and the sheet takes input again.
+        EXPECT_THAT(user.Names(), ElementsAre("Anna"));
+        EXPECT_THAT(user.Buttons(), ElementsAre(IDC_CONTACTS_NEW));
+        EXPECT_EQ(GetActiveWindow(), user.Front());
+        user.Click(IDOK);
+        user.IsDone();
+    }
 }
 
 TEST(HBCIContactsDlg, WithoutTheBankingComponentSaysThatTheComponentsAreMissing)

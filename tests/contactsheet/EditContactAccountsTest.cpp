@@ -30,6 +30,23 @@ User::Table StoredAccounts(std::string_view contact = "anna")
     return table;
 }
 
+std::vector<std::string> Numbers(const std::vector<qor::Segment>& accounts)
+{
+    std::vector<std::string> numbers;
+    numbers.reserve(accounts.size());
+    for (const qor::Segment& account : accounts)
+        numbers.push_back(hiupd::kAccountNumber.Read(account));
+    return numbers;
+}
+
+std::vector<std::string> ListedNumbers(const User& user)
+{
+    std::vector<std::string> numbers;
+    for (const std::vector<std::string>& row : user.Rows(IDC_ACCOUNTS_LIST))
+        numbers.push_back(row.at(0));
+    return numbers;
+}
+
 std::vector<std::string> StoredNumbers()
 {
     std::vector<std::string> numbers;
@@ -193,13 +210,49 @@ TEST(EditContactAccounts, RemovesNoAccountBehindTheBoxOfAStoreThatFailed)
     user.ClickBehind(IDC_ACCOUNTS_REMOVE);
     user.Answer(kFakeFailure);
 
-    std::vector<std::string> left;
-    for (const qor::Segment& account : run.upd->accounts)
-        left.push_back(hiupd::kAccountNumber.Read(account));
-    EXPECT_THAT(left, ElementsAre("2", "3"));
+    EXPECT_THAT(Numbers(run.upd->accounts), ElementsAre("2", "3"));
     EXPECT_EQ(user.Rows(IDC_ACCOUNTS_LIST).size(), 2U);
     EXPECT_EQ(user.Rows(IDC_ACCOUNTS_LIST).front()[0], "2");
     user.Click(IDCANCEL);
+}
+
+TEST(EditContactAccounts, ListsWhatTheContactHoldsAfterAChangeThatDidItsWorkAndFailed)
+{
+    using AccountNumbers = std::vector<std::string>;
+    for (const bool removes : {true, false}) {
+        SCOPED_TRACE(removes ? "removal" : "new account");
+        const SheetRun run;
+        run.upd->accounts = {Account("1")->Wrapped(), Account("2")->Wrapped(), Account("3")->Wrapped()};
+        User user = run.Open();
+        user.OpenTab("Konten");
+        {
+            const LostAnswer lost([&] { return run.upd->accounts.size() != 3; });
+            if (removes) {
+                user.ClickRow(IDC_ACCOUNTS_LIST, 0);
+                user.Click(IDC_ACCOUNTS_REMOVE);
+                user.Answer(IDS_CONFIRM_REMOVE_ACCOUNT, IDYES);
+            } else {
+                user.Click(IDC_ACCOUNTS_NEW);
+                user.Type(IDC_ACCOUNT_NUMBER, "4");
+                user.Click(IDOK);
+            }
+            user.Answer(kLostAnswer, IDOK, MB_ICONERROR);
+        }
+        AccountNumbers held = removes ? AccountNumbers{"2", "3"} : AccountNumbers{"1", "2", "3", "4"};
+        ASSERT_EQ(Numbers(run.upd->accounts), held);
+        EXPECT_EQ(ListedNumbers(user), held);
+
+        // The row that shows "2" is the account that goes.
+        const std::vector<std::string> listed = ListedNumbers(user);
+        user.ClickRow(IDC_ACCOUNTS_LIST, static_cast<int>(std::ranges::find(listed, "2") - listed.begin()));
+        user.Click(IDC_ACCOUNTS_REMOVE);
+        user.Answer(IDS_CONFIRM_REMOVE_ACCOUNT, IDYES);
+        std::erase(held, "2");
+        EXPECT_EQ(Numbers(run.upd->accounts), held);
+        EXPECT_EQ(ListedNumbers(user), held);
+        user.Click(IDCANCEL);
+        user.IsDone();
+    }
 }
 
 } // namespace

@@ -15,6 +15,21 @@ ReplacedClass::ReplacedClass(REFCLSID classId)
     : ReplacedClass(classId, []() -> ComPtr<IUnknown> { throw _com_error(REGDB_E_CLASSNOTREG); })
 {}
 
+LostAnswer::LostAnswer(std::function<bool()> done)
+{
+    practice::afterEveryCall = [done = std::move(done), lost = false](HRESULT) mutable {
+        if (!lost && done()) {
+            lost = true;
+            throw practice::Error(kLostAnswer);
+        }
+    };
+}
+
+LostAnswer::~LostAnswer()
+{
+    practice::afterEveryCall = nullptr;
+}
+
 ReplacedClass::~ReplacedClass()
 {
     CoRevokeClassObject(registration_);

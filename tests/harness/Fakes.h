@@ -14,6 +14,17 @@ using practice::Make;
 /// What the error box says when a fake fails.
 inline const std::string kFakeFailure = "Die Attrappe versagt.";
 
+/// What the error box says of a call that has done its work and lost its answer.
+inline const std::string kLostAnswer = "Die Antwort ist verloren gegangen.";
+
+/// While it lives, the first call of the fakes or of the practice components linked into the test after
+/// which `done` holds has done its work and fails all the same, as when a connection loses the answer.
+class LostAnswer : NonCopyable {
+public:
+    explicit LostAnswer(std::function<bool()> done);
+    ~LostAnswer();
+};
+
 /// While it lives, COM creates this class with the given function in place of the registered server.
 class ReplacedClass : NonCopyable {
 public:

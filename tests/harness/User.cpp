@@ -238,6 +238,19 @@ void User::Answer(const std::string& text, int button, std::optional<UINT> style
     Click(button == IDOK && !IsVisible(IDOK) ? IDCANCEL : button);
 }
 
+void User::AnswerBehind(const std::string& text, int button)
+{
+    const std::vector<HWND> dialogs = DialogsByAge();
+    if (dialogs.size() < 2 || TabsOf(dialogs[1]) || !Contains(DescribeWindow(dialogs[1]), text))
+        GiveUp("Expected the message \"" + text + "\" behind the window in front.");
+    HWND ok = GetDlgItem(dialogs[1], IDOK);
+    const int id = button == IDOK && !IsWindowVisible(ok) ? IDCANCEL : button;
+    HWND control = GetDlgItem(dialogs[1], id);
+    if (!IsWindowVisible(control) || !IsWindowEnabled(control) || !IsWindowEnabled(dialogs[1]))
+        GiveUp(Format("The message behind the window in front takes no click on %d.", id));
+    Do("answer \"" + text + "\" behind the window in front", Clicking(control));
+}
+
 void User::Tolerates(UINT stringId)
 {
     tolerated_.push_back(LoadText(stringId));

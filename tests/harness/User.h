@@ -49,6 +49,9 @@ public:
     /// given must be the box's: its buttons, icon and default.
     void Answer(UINT stringId, int button = IDOK, std::optional<UINT> style = {});
     void Answer(const std::string& text, int button = IDOK, std::optional<UINT> style = {});
+    /// The same for a message box behind the one in front, which is still there to be clicked when the box
+    /// in front has another owner.
+    void AnswerBehind(const std::string& text, int button = IDOK);
     /// Clicks this message away whenever it turns up.
     void Tolerates(UINT stringId);
     /// Takes this look at the window in front now, and whenever the application waits for the user again.

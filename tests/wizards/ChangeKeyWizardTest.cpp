@@ -5,6 +5,8 @@
 #include "tests/harness/Harness.h"
 #include "tests/harness/OnlineWindow.h"
 
+#include <optional>
+
 namespace {
 
 struct ChangeRun {
@@ -99,24 +101,39 @@ TEST(ChangeKeyWizard, ReportsSuccessOnlyWhenTheMediumHasTakenTheNewKeys)
     }
 }
 
-TEST(ChangeKeyWizard, ChangesNothingBehindTheBoxOfAStatusThatFailed)
+TEST(ChangeKeyWizard, ChangesNothingBehindTheBoxOfAStatusThatFailedAndLeavesNoChangeUnderWay)
 {
-    ChangeRun run;
-    run.medium.failures["Put Status=4"] = E_FAIL;
-    run.SendKeysLeftByAnEarlierRun();
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "written, then failed" : "failed");
+        ChangeRun run;
+        std::optional<LostAnswer> lost;
+        if (written)
+            lost.emplace(
+                [&] { return !run.medium.journal.empty() && run.medium.journal.back() == "Put Status=4"; });
+        else
+            run.medium.failures["Put Status=4"] = E_FAIL;
+        run.SendKeysLeftByAnEarlierRun();
 
-    // The medium would take the status now, and a second Next would change the keys.
-    run.medium.failures.clear();
-    run.user.ClickBehind(kWizardNext);
-    run.user.Answer(kFakeFailure);
+        // The medium would take the status now, and a second Next would change the keys.
+        run.medium.failures.clear();
+        lost.reset();
+        run.user.ClickBehind(kWizardNext);
+        run.user.Answer(written ? kLostAnswer : kFakeFailure);
 
-    run.user.SeesPage(IDD_WIZ_CHANGE_KEY_ERROR);
-    EXPECT_THAT(run.dialog->journal, ElementsAre("Open 7,"));
-    EXPECT_THAT(run.medium.journal, IsEmpty());
-    for (const KeyId key : kNewUserKeys)
-        EXPECT_EQ(run.medium.keys[key].status, FakeMedium::kPendingStatus);
-    run.user.Finish();
-    EXPECT_EQ(run.result, 0);
+        run.user.SeesPage(IDD_WIZ_CHANGE_KEY_ERROR);
+        EXPECT_THAT(run.dialog->journal, ElementsAre("Open 7,"));
+        // A put that failed may have been written, so the status of a request that is over follows it.
+        const std::vector<std::string> puts = written
+                                                  ? std::vector<std::string>{"Put Status=4", "Put Status=2"}
+                                                  : std::vector<std::string>{"Put Status=2"};
+        EXPECT_EQ(run.medium.journal, puts);
+        EXPECT_EQ(run.medium.properties["Status"], "2");
+        for (const KeyId key : kNewUserKeys)
+            EXPECT_EQ(run.medium.keys[key].status, FakeMedium::kPendingStatus);
+        run.user.Finish();
+        EXPECT_EQ(run.result, 0);
+        run.user.IsDone();
+    }
 }
 
 TEST(ChangeKeyWizard, StaysWithoutADialogAndEndsWithoutNewKeys)

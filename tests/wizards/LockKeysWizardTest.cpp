@@ -6,6 +6,8 @@
 #include "tests/harness/Harness.h"
 #include "tests/harness/OnlineWindow.h"
 
+#include <optional>
+
 namespace {
 
 struct LockRun {
@@ -148,23 +150,36 @@ TEST(LockKeysWizard, SendsNothingWhenTheMediumFailsAndKeepsTheContact)
     EXPECT_THAT(run.dialog->journal, ElementsAre("Open 10,"));
 }
 
-TEST(LockKeysWizard, LocksNothingBehindTheBoxOfAStatusThatFailed)
+TEST(LockKeysWizard, LocksNothingBehindTheBoxOfAStatusThatFailedAndLeavesNoLockUnderWay)
 {
-    LockRun run;
-    FakeMedium& medium = *run.dialog->medium.get();
-    medium.failures["Put Status=3"] = E_FAIL;
-    run.LockWithMedium();
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "written, then failed" : "failed");
+        LockRun run;
+        FakeMedium& medium = *run.dialog->medium.get();
+        std::optional<LostAnswer> lost;
+        if (written)
+            lost.emplace([&] { return !medium.journal.empty() && medium.journal.back() == "Put Status=3"; });
+        else
+            medium.failures["Put Status=3"] = E_FAIL;
+        run.LockWithMedium();
 
-    // The medium would take the status now, and a second Next would lock the keys at the bank.
-    medium.failures.clear();
-    run.user.ClickBehind(kWizardNext);
-    run.user.Answer(kFakeFailure);
+        // The medium would take the status now, and a second Next would lock the keys at the bank.
+        medium.failures.clear();
+        lost.reset();
+        run.user.ClickBehind(kWizardNext);
+        run.user.Answer(written ? kLostAnswer : kFakeFailure);
 
-    run.user.SeesPage(IDD_WIZ_LOCK_KEY_ERROR);
-    EXPECT_TRUE(run.user.Reads("Ihre Schlüssel wurden nicht gesperrt."));
-    EXPECT_THAT(run.dialog->journal, ElementsAre("Open 10,"));
-    EXPECT_THAT(medium.journal, IsEmpty());
-    run.user.Click(IDCANCEL);
+        run.user.SeesPage(IDD_WIZ_LOCK_KEY_ERROR);
+        EXPECT_TRUE(run.user.Reads("Ihre Schlüssel wurden nicht gesperrt."));
+        EXPECT_THAT(run.dialog->journal, ElementsAre("Open 10,"));
+        // A put that failed may have been written, so the status of a request that is over follows it.
+        const std::vector<std::string> puts = written
+                                                  ? std::vector<std::string>{"Put Status=3", "Put Status=2"}
+                                                  : std::vector<std::string>{"Put Status=2"};
+        EXPECT_EQ(medium.journal, puts);
+        EXPECT_EQ(medium.properties["Status"], "2");
+        run.user.Click(IDCANCEL);
+    }
 }
 
 TEST(LockKeysWizard, LeavesAFailedRemovalToItsCaller)

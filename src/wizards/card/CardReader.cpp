@@ -2,6 +2,7 @@
 
 #include "components/Banking.h"
 #include "customization/Customization.h"
+#include "framework/InputHold.h"
 #include "framework/Registry.h"
 
 namespace {
@@ -30,8 +31,8 @@ bool IsCardReaderClass2()
 bool WaitForCardInserted(HWND owner, const qor::CardTerminal& terminal)
 {
     while (!terminal.IsCardPresent()) {
-        if (MessageBoxA(owner, "Bitte stecken Sie die Chipkarte in das Lesegerät.", CardPromptCaption,
-                        MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        if (MessageBoxOver(owner, "Bitte stecken Sie die Chipkarte in das Lesegerät.", CardPromptCaption,
+                           MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
             return false;
     }
     return true;

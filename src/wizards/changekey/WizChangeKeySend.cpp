@@ -15,15 +15,22 @@ void SetKeyChangeStatus(const qor::Security& medium, MediumStatus status)
 
 bool RequestChange(CHBCIOnline& online, const qor::Security& medium)
 {
-    SetKeyChangeStatus(medium, MediumStatus::ChangingKeys);
-    if (!online.SendByNumber(PredefinedRequest::ChangeKeys)) {
-        SetKeyChangeStatus(medium, MediumStatus::Done);
+    const auto done = [&] { SetKeyChangeStatus(medium, MediumStatus::Done); };
+    // The medium may have noted the change before its put failed, and nothing is under way after that.
+    const bool sent = PuttingBackOnFailure(
+        [&] {
+            SetKeyChangeStatus(medium, MediumStatus::ChangingKeys);
+            return online.SendByNumber(PredefinedRequest::ChangeKeys);
+        },
+        done);
+    if (!sent) {
+        done();
         return false;
     }
     for (const KeyId key : kNewUserKeys)
         medium.ActivateKey(key);
     // The bank and the medium hold the new keys now, whether the medium notes the change's end or not.
-    ReportComErrors([&] { SetKeyChangeStatus(medium, MediumStatus::Done); });
+    ReportComErrors(done);
     return true;
 }
 

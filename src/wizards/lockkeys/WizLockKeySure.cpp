@@ -26,14 +26,21 @@ void ResetUserKeys(const qor::Security& medium)
 
 bool RequestLock(CHBCIOnline& online, const qor::Security& medium)
 {
-    SetMediumStatus(medium, MediumStatus::LockingKeys);
-    if (!online.SendByNumber(PredefinedRequest::LockKeys)) {
-        SetMediumStatus(medium, MediumStatus::Done);
+    const auto done = [&] { SetMediumStatus(medium, MediumStatus::Done); };
+    // The medium may have noted the lock before its put failed, and nothing is under way after that.
+    const bool locked = PuttingBackOnFailure(
+        [&] {
+            SetMediumStatus(medium, MediumStatus::LockingKeys);
+            return online.SendByNumber(PredefinedRequest::LockKeys);
+        },
+        done);
+    if (!locked) {
+        done();
         return false;
     }
     // Once the bank has locked the keys they stay locked, whatever the medium makes of it.
     ReportComErrors([&] { ResetUserKeys(medium); });
-    ReportComErrors([&] { SetMediumStatus(medium, MediumStatus::Done); });
+    ReportComErrors(done);
     return true;
 }
 
