@@ -15,7 +15,7 @@ ReplacedClass::ReplacedClass(REFCLSID classId)
     : ReplacedClass(classId, []() -> ComPtr<IUnknown> { throw _com_error(REGDB_E_CLASSNOTREG); })
 {}
 
-LostAnswer::LostAnswer(std::function<bool()> done)
+LostAnswer::LostAnswer(std::function<bool()> done) : before_(practice::afterEveryCall)
 {
     practice::afterEveryCall = [done = std::move(done), lost = false](HRESULT) mutable {
         if (!lost && done()) {
@@ -23,11 +23,6 @@ LostAnswer::LostAnswer(std::function<bool()> done)
             throw practice::Error(kLostAnswer);
         }
     };
-}
-
-LostAnswer::~LostAnswer()
-{
-    practice::afterEveryCall = nullptr;
 }
 
 ReplacedClass::~ReplacedClass()

@@ -17,14 +17,6 @@ inline const std::string kFakeFailure = "Die Attrappe versagt.";
 /// What the error box says of a call that has done its work and lost its answer.
 inline const std::string kLostAnswer = "Die Antwort ist verloren gegangen.";
 
-/// While it lives, the first call of the fakes or of the practice components linked into the test after
-/// which `done` holds has done its work and fails all the same, as when a connection loses the answer.
-class LostAnswer : NonCopyable {
-public:
-    explicit LostAnswer(std::function<bool()> done);
-    ~LostAnswer();
-};
-
 /// While it lives, COM creates this class with the given function in place of the registered server.
 class ReplacedClass : NonCopyable {
 public:
@@ -64,11 +56,14 @@ struct Recorder {
     HRESULT Put(BSTR name, BSTR value) noexcept;
 };
 
-/// While it lives, the `nth` call of `fake` whose journal line begins with `call` does its work and then
-/// fails all the same, as a medium that writes and cannot close, or a connection that loses the answer; the
-/// user reads the failure of a fake.
+/// While it lives, one call does its work and then fails all the same, as a medium that writes and cannot
+/// close, or a connection that loses the answer.
 class LostAnswer : NonCopyable {
 public:
+    /// The first call of the fakes or of the practice components linked into the test after which `done`
+    /// holds; the user reads kLostAnswer.
+    explicit LostAnswer(std::function<bool()> done);
+    /// The `nth` call of `fake` whose journal line begins with `call`; the user reads the failure of a fake.
     LostAnswer(const Recorder& fake, std::string call, size_t nth = 1);
     ~LostAnswer();
 
