@@ -180,6 +180,7 @@ bool CNewWizard::ConfirmCancel(CWizPage& page)
     if (!UnfinishedKeyFiles().empty() && !Confirm(IDS_CONFIRM_DISCARD_KEY_FILE, MB_YESNO | MB_ICONQUESTION))
         return false;
     // Now, while the medium's location still tells which file is the bank's.
+    PutBackMediumNames();
     DiscardUnfinishedKeyFiles();
 
     state_.SecurityMediaID.clear();
@@ -193,8 +194,15 @@ void CNewWizard::PostNcDestroy()
     // Every end of the run passes here: Cancel, a component's failure, the sheet closed by its owner, an
     // exception. Only Cancel asks first; at the others the user has been told what went wrong, and the
     // files are of no use to anybody.
+    PutBackMediumNames();
     DiscardUnfinishedKeyFiles();
     CPropertySheet::PostNcDestroy();
+}
+
+void CNewWizard::PutBackMediumNames()
+{
+    // Before the medium goes, which may be along with its file.
+    state_.NamesBefore.PutBack(state_.SecurityMedium);
 }
 
 std::vector<std::string> CNewWizard::UnfinishedKeyFiles() const

@@ -41,6 +41,9 @@ private:
     [[nodiscard]] std::vector<std::string> UnfinishedKeyFiles() const;
     /// Deletes them. After that, no file is the run's to take away: what is left is somebody's.
     void DiscardUnfinishedKeyFiles();
+    /// A run that ends before the keys of the medium's old bank or user are reset leaves the medium naming
+    /// those again.
+    void PutBackMediumNames();
 
     WizardState state_;
     std::unique_ptr<Pages> pages_;
