@@ -179,8 +179,8 @@ bool CNewWizard::ConfirmCancel(CWizPage& page)
 {
     if (!UnfinishedKeyFiles().empty() && !Confirm(IDS_CONFIRM_DISCARD_KEY_FILE, MB_YESNO | MB_ICONQUESTION))
         return false;
-    // Now, while the medium's location still tells which file is the bank's.
     PutBackMediumNames();
+    // Now, while the medium's location still tells which file is the bank's.
     DiscardUnfinishedKeyFiles();
 
     state_.SecurityMediaID.clear();
@@ -201,7 +201,7 @@ void CNewWizard::PostNcDestroy()
 
 void CNewWizard::PutBackMediumNames()
 {
-    // Before the medium goes, which may be along with its file.
+    // Ahead of the discard, which lets the medium go along with its file.
     state_.NamesBefore.PutBack(state_.SecurityMedium);
 }
 
