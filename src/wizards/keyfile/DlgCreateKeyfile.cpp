@@ -9,7 +9,7 @@
 #include "res/ids/NewContactMedia.h"
 #include "support/ErrorBox.h"
 #include "wizards/BankCode.h"
-#include "wizards/keyfile/KeyFileOwner.h"
+#include "wizards/MediumOwner.h"
 #include "wizards/keyfile/KeyFilePaths.h"
 
 const MessageMap& CDlgCreateKeyfile::GetMessageMap() const
@@ -99,7 +99,7 @@ void CDlgCreateKeyfile::OnBnClickedOk()
 bool CDlgCreateKeyfile::RefuseContactsKeyFile() const
 {
     std::optional<std::string> contact;
-    // Unless the contacts can be read, the file is nobody's to write over.
+    // Without the contacts nobody can tell whose file it is, and it is not written over.
     if (!ReportComErrors([&] { contact = FindContactOfKeyFile(file_.path, KeyFileUsers::All); }))
         return true;
     if (contact) {

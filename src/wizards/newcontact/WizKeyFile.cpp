@@ -8,9 +8,9 @@
 #include "res/ids/NewContactMedia.h"
 #include "res/ids/Strings.h"
 #include "res/ids/Wizards.h"
+#include "wizards/MediumOwner.h"
 #include "wizards/keyfile/DlgCreateKeyfile.h"
 #include "wizards/keyfile/KeyFileDialog.h"
-#include "wizards/keyfile/KeyFileOwner.h"
 #include "wizards/keyfile/KeyFilePaths.h"
 
 const MessageMap& CWizKeyFile::GetMessageMap() const
