@@ -231,4 +231,35 @@ TEST_F(NewContact, TakesAwayTheKeyFileThatItMadeWhereverItIsCancelled)
     EXPECT_EQ(WriteEmptyRdh1File(keyFile), DWORD{ERROR_SUCCESS});
 }
 
+TEST_F(NewContact, LeavesTheKeyFileOfAnotherContactAsItIs)
+{
+    (void)NewKeyFileContact("anna");
+    const std::string before = ReadWholeFile(keyFile);
+
+    User user = StartWizard();
+    ChooseProcedure(user, IDC_SELECT_KEY_FILE);
+    OpenKeyFile(user, keyFile, kPracticePin);
+    user.Answer(Format(LoadText(IDS_KEY_FILE_OF_CONTACT).c_str(), "anna"), IDOK, MB_ICONEXCLAMATION);
+
+    // Nor does a new file take its place, which the user agrees to write over.
+    user.SeesPage(IDD_WIZ_KEY_FILE);
+    user.Click(IDC_KEY_FILE_NEW);
+    user.Type(IDC_CREATE_KEY_BANK_CODE, kKeyBank);
+    user.Click(IDC_CREATE_KEY_BROWSE);
+    user.ChooseFile(keyFile);
+    user.Click(IDYES);
+    user.Type(IDC_CREATE_KEY_PASSWORD, kPassPhrase);
+    user.Type(IDC_CREATE_KEY_REPETITION, kPassPhrase);
+    user.Click(IDOK);
+    user.Answer(Format(LoadText(IDS_KEY_FILE_OF_CONTACT_REPLACED).c_str(), keyFile.c_str(), "anna"), IDOK,
+                MB_ICONEXCLAMATION);
+    user.Click(IDCANCEL);
+    user.SeesPage(IDD_WIZ_KEY_FILE);
+    user.Click(IDCANCEL);
+    user.IsDone();
+
+    EXPECT_EQ(ReadWholeFile(keyFile), before);
+    EXPECT_FALSE(contact);
+}
+
 } // namespace

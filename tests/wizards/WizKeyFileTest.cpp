@@ -154,4 +154,42 @@ TEST_F(WizKeyFile, KnowsTheNewFileAgainUnderAnotherSpelling)
     EXPECT_FALSE(FileExists(newFile));
 }
 
+TEST_F(WizKeyFile, RefusesTheFileOrTheUserOfAFileThatAContactHas)
+{
+    const std::string shared = TheSandbox().WriteFile("bank.key", "keys");
+    for (const auto& [name, location] : {std::pair{"Anna", oldFile}, {"Bert", shared + "?UserName=bert"}}) {
+        const qor::Customer contact =
+            qor::CreateBankingObject().CreateContact(kCountryGermany, kKeyBank, name);
+        contact.PutProperty(prop::kContact, name);
+        contact.PutProperty(prop::kSecurityMediaType, "0");
+        contact.PutProperty(prop::kSecurityMediaID, location);
+    }
+
+    const struct {
+        std::string path;
+        const char* userName;
+        std::string refusal; ///< none: the page goes on
+    } cases[] = {
+        {TheSandbox().Path("ALT.RDH"), "", Format(LoadText(IDS_KEY_FILE_OF_CONTACT).c_str(), "Anna")},
+        {shared, "bert", Format(LoadText(IDS_KEY_FILE_USER_OF_CONTACT).c_str(), "bert", "Bert")},
+        // The file takes him as a user of its own, and Bert's part stays as it is.
+        {shared, "carla", ""},
+    };
+    for (const auto& example : cases) {
+        user.Type(IDC_KEY_FILE_PATH, example.path);
+        if (*example.userName)
+            user.Type(IDC_KEY_FILE_USER, example.userName);
+        user.Type(IDC_KEY_FILE_PIN, "geheim");
+        user.Next();
+        if (example.refusal.empty())
+            break;
+        user.Answer(example.refusal, IDOK, MB_ICONEXCLAMATION);
+        user.SeesPage(IDD_WIZ_KEY_FILE);
+        EXPECT_THAT(run.medium->journal, IsEmpty()) << example.path;
+    }
+    user.SeesPage(IDD_WIZ_BANK_ID);
+    EXPECT_THAT(run.medium->journal, ElementsAre("Open " + shared + "?UserName=carla,geheim"));
+    user.Click(IDCANCEL);
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "components/Banking.h"
 #include "res/ids/NewContactMedia.h"
 #include "tests/wizards/WizardRun.h"
 
@@ -109,6 +110,53 @@ TEST(WizSelContact, IsSkippedWithoutAChoiceAndEndsTheWizardWithoutAList)
         }
         user.IsDone();
         EXPECT_EQ(run.result, IDCANCEL);
+    }
+}
+
+TEST(WizSelContact, RefusesASlotThatAContactHas)
+{
+    for (const auto& [name, userId, type, medium] :
+         {std::tuple{"Anna", "anna", MediaType::ChipCard, "2"},
+          {"Bert", "bert", MediaType::KeyFile, R"(A:\a.sec?ContactIndex=2)"}}) {
+        const qor::Customer contact =
+            qor::CreateBankingObject().CreateContact(kCountryGermany, "10020030", userId);
+        contact.PutProperty(prop::kContact, name);
+        contact.PutProperty(prop::kSecurityMediaType, std::to_string(static_cast<int>(type)));
+        contact.PutProperty(prop::kSecurityMediaID, medium);
+    }
+
+    const struct {
+        MediaType type;
+        const char* location;
+        int row;
+        const char* owner; ///< none: the page goes on
+    } cases[] = {
+        {MediaType::ChipCard, "", 1, "Anna"},
+        // Anna's bank code and user id in another slot, or on another card: nobody's contact.
+        {MediaType::ChipCard, "", 2, nullptr},
+        {MediaType::KeyFile, R"(A:\a.sec)", 1, "Bert"},
+        {MediaType::KeyFile, R"(A:\a.sec)", 2, nullptr},
+    };
+    for (const auto& example : cases) {
+        const auto medium = Make<MediumWithSlots>(std::vector<MediumWithSlots::Slot>{
+            {"", "", "2"}, {"10020030", "anna", "2"}, {"10020030", "anna", "2"}});
+        WizardRun run;
+        run.state.SecurityMedium = medium->Wrapped();
+        run.state.SecurityMediaType = example.type;
+        run.state.SecurityMediaID = example.location;
+
+        User user = run.StartOn(IDD_WIZ_SEL_CONTACT);
+        user.ClickRow(IDC_SLOT_LIST, example.row);
+        user.Next();
+        if (example.owner) {
+            user.Answer(Format(LoadText(IDS_SLOT_OF_CONTACT).c_str(), example.owner), IDOK,
+                        MB_ICONEXCLAMATION);
+            user.SeesPage(IDD_WIZ_SEL_CONTACT);
+            EXPECT_THAT(medium->journal, Not(testing::Contains("Put PepareNewContact=1"))) << example.owner;
+        } else {
+            user.SeesPage(IDD_WIZ_BANK_ID);
+        }
+        user.Click(IDCANCEL);
     }
 }
 

@@ -87,9 +87,110 @@ TEST(WizUserID, EndsTheWizardWhenAnInvalidatedKeyCannotBeReset)
 
     EXPECT_EQ(run.result, IDCANCEL);
     EXPECT_THAT(run.state.PageHistory, IsEmpty());
-    EXPECT_THAT(run.medium->journal, ElementsAre("Put CountryCode=280", "Put BankCode=22222222",
-                                                 "Put BankName=", "ResetKey 145", "ResetKey 150"));
+    // The keys of the old bank that are left are its own again.
+    EXPECT_THAT(run.medium->journal,
+                ElementsAre("Put CountryCode=280", "Put BankCode=22222222", "Put BankName=", "ResetKey 145",
+                            "ResetKey 150", "Put BankName=", "Put BankCode=11111111", "Put CountryCode="));
     EXPECT_EQ(run.medium->keys[KeyId::UserSignature].status, "16");
 }
 
 } // namespace
+
+namespace {
+
+/// The first call that the medium notes with this beginning does its work, and then its answer is lost.
+class LostAnswer : NonCopyable {
+public:
+    LostAnswer(const FakeMedium& medium, std::string call)
+    {
+        if (call.empty())
+            return;
+        practice::afterEveryCall = [&medium, call, noted = medium.journal.size(),
+                                    lost = false](HRESULT) mutable {
+            const bool noting = medium.journal.size() != noted;
+            noted = medium.journal.size();
+            if (noting && !lost && medium.journal.back().starts_with(call)) {
+                lost = true;
+                throw practice::Error(kFakeFailure, E_FAIL);
+            }
+        };
+    }
+
+    ~LostAnswer() { practice::afterEveryCall = nullptr; }
+};
+
+std::string KeyStatuses(FakeMedium& medium)
+{
+    std::string statuses;
+    for (const KeyId key :
+         {KeyId::BankSignature, KeyId::BankCiphering, KeyId::UserSignature, KeyId::UserCiphering})
+        statuses += medium.keys[key].status + ' ';
+    return statuses;
+}
+
+} // namespace
+
+TEST(WizUserID, LeavesNoMediumNamingAnotherBankOrUserThanTheActiveKeysWereMadeFor)
+{
+    const struct {
+        const char* way;
+        const char* bankCode;
+        const char* userId;
+        const char* failing; ///< before its work
+        const char* lost;    ///< after its work
+        const char* statuses;
+    } cases[] = {
+        {"Cancel on the user's page", "22222222", "anna", "", "", "16 16 16 16 "},
+        {"the bank's name lost", "22222222", "anna", "", "Put BankName", "16 16 16 16 "},
+        {"a reset refused", "22222222", "anna", "ResetKey 150", "", "8 16 16 16 "},
+        {"a reset lost", "22222222", "anna", "", "ResetKey 129", "8 8 8 16 "},
+        {"the user id lost", "11111111", "berta", "", "Put UserID", "16 16 16 16 "},
+        {"a reset of the user's keys refused", "11111111", "berta", "ResetKey 134", "", "16 16 8 16 "},
+    };
+    for (const auto& example : cases) {
+        WizardRun run;
+        run.medium->properties = {{"BankCode", "11111111"}, {"BankName", "Eins"}, {"UserID", "anna"}};
+        for (const KeyId key :
+             {KeyId::BankSignature, KeyId::BankCiphering, KeyId::UserSignature, KeyId::UserCiphering})
+            run.medium->keys[key].status = "16";
+        if (*example.failing)
+            run.medium->failures[example.failing] = E_FAIL;
+        {
+            const LostAnswer lost(*run.medium.get(), example.lost);
+            User user = run.StartOn(IDD_WIZ_BANK_ID);
+            user.Type(IDC_BANK_ID_CODE, example.bankCode);
+            user.Next();
+            if (std::string_view(example.lost).starts_with("Put Bank")) {
+                user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+            } else if (!*example.failing && !*example.lost) {
+                user.SeesPage(IDD_WIZ_USER_ID);
+                user.Click(IDCANCEL);
+            } else {
+                user.Type(IDC_USER_ID, example.userId);
+                user.Next();
+                user.Answer(kFakeFailure, IDOK, MB_ICONERROR);
+            }
+            user.IsDone();
+        }
+        EXPECT_EQ(KeyStatuses(*run.medium.get()), example.statuses) << example.way;
+        EXPECT_EQ(run.medium->properties["BankCode"] + ' ' + run.medium->properties["UserID"],
+                  "11111111 anna")
+            << example.way;
+
+        // The next run for the same bank and user resets what the first left of the old ones.
+        run.medium->failures.clear();
+        WizardRun next;
+        next.medium = run.medium;
+        next.state.SecurityMedium = next.medium->Wrapped();
+        User user = next.StartOn(IDD_WIZ_BANK_ID);
+        user.Type(IDC_BANK_ID_CODE, example.bankCode);
+        user.Next();
+        user.Type(IDC_USER_ID, example.userId);
+        user.Next();
+        user.SeesPage(IDD_WIZ_HBCI_VERSION);
+        user.Click(IDCANCEL);
+        EXPECT_EQ(KeyStatuses(*next.medium.get()),
+                  example.bankCode == std::string("22222222") ? "8 8 8 8 " : "16 16 8 8 ")
+            << example.way;
+    }
+}

@@ -70,6 +70,10 @@
 #define IDS_SAVE_KEY_FILE                   81
 #define IDS_RDH1_PASSWORD_HINT              82
 #define IDS_RDH2_PASSWORD_HINT              83
+#define IDS_KEY_FILE_OF_CONTACT             3101
+#define IDS_KEY_FILE_USER_OF_CONTACT        3102
+#define IDS_KEY_FILE_OF_CONTACT_REPLACED    3103
+#define IDS_SLOT_OF_CONTACT                 3104
 #define IDS_CONFIRM_EMPTY_PIN               2001
 #define IDS_SYNCHRONISE_BEFORE_ACCOUNTS     2003
 #define IDS_TAN_MISSING                     2005

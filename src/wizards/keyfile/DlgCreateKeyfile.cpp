@@ -9,6 +9,7 @@
 #include "res/ids/NewContactMedia.h"
 #include "support/ErrorBox.h"
 #include "wizards/BankCode.h"
+#include "wizards/MediumOwner.h"
 #include "wizards/keyfile/KeyFilePaths.h"
 
 const MessageMap& CDlgCreateKeyfile::GetMessageMap() const
@@ -87,10 +88,26 @@ void CDlgCreateKeyfile::OnBnClickedOk()
         return;
 
     file_.replacedFile = FileExists(file_.path);
+    if (file_.replacedFile && RefuseContactsKeyFile())
+        return;
     if (const DWORD error = WriteEmptyFile())
         ShowSystemError(error);
     else
         CDialog::OnOK();
+}
+
+bool CDlgCreateKeyfile::RefuseContactsKeyFile() const
+{
+    std::optional<std::string> contact;
+    // Without the contacts nobody can tell whose file it is, and it is not written over.
+    if (!ReportComErrors([&] { contact = FindContactOfKeyFile(file_.path, KeyFileUsers::All); }))
+        return true;
+    if (contact) {
+        AfxMessageBox(
+            Format(LoadText(IDS_KEY_FILE_OF_CONTACT_REPLACED).c_str(), file_.path.c_str(), contact->c_str()),
+            MB_ICONEXCLAMATION);
+    }
+    return contact.has_value();
 }
 
 bool CDlgCreateKeyfile::IsRdh2Chosen() const

@@ -36,6 +36,8 @@ private:
     [[nodiscard]] bool IsRdh2Chosen() const;
     [[nodiscard]] const KeyFileFormat& ChosenFormat() const;
     [[nodiscard]] bool AcceptPassword();
+    /// Tells the user when the file that is there is a contact's: written anew, it would lose his keys.
+    [[nodiscard]] bool RefuseContactsKeyFile() const;
     [[nodiscard]] DWORD WriteEmptyFile() const;
 
     CComboBox formats_;

@@ -197,6 +197,7 @@ bool CNewWizard::ConfirmCancel(CWizPage& page)
 {
     if (!UnfinishedKeyFiles().empty() && !Confirm(IDS_CONFIRM_DISCARD_KEY_FILE, MB_YESNO | MB_ICONQUESTION))
         return false;
+    PutBackMediumNames();
     // Now, while the medium's location still tells which file is the bank's.
     DiscardUnfinishedKeyFiles();
 
@@ -211,10 +212,17 @@ void CNewWizard::PostNcDestroy()
     // Every end of the run passes here: Cancel, a component's failure, the sheet closed by its owner, an
     // exception. Only Cancel asks first; at the others the user has been told what went wrong, and the
     // files are of no use to anybody.
+    PutBackMediumNames();
     DiscardUnfinishedKeyFiles();
     if (state_.HalfContactLeft)
         IgnoreComErrors([&] { RemoveHalfContact(qor::CreateBankingObject()); });
     CPropertySheet::PostNcDestroy();
+}
+
+void CNewWizard::PutBackMediumNames()
+{
+    // Ahead of the discard, which lets the medium go along with its file.
+    state_.NamesBefore.PutBack(state_.SecurityMedium);
 }
 
 std::vector<std::string> CNewWizard::UnfinishedKeyFiles() const

@@ -46,6 +46,9 @@ private:
     void DiscardUnfinishedKeyFiles();
     /// Takes away what a failed creation of the contact may have left under the run's bank and user.
     void RemoveHalfContact(const qor::Banking& banking);
+    /// A run that ends before the keys of the medium's old bank or user are reset leaves the medium naming
+    /// those again.
+    void PutBackMediumNames();
 
     WizardState state_;
     std::unique_ptr<Pages> pages_;

@@ -99,9 +99,15 @@ PageId CWizBankID::OnWizardNext()
 
 void CWizBankID::MoveMediumToBank()
 {
-    Medium().PutProperty(prop::kCountryCode, std::to_string(state_.CountryCode));
-    Medium().PutProperty(prop::kBankCode, bankCode_);
-    Medium().PutProperty(prop::kBankName, bankName_);
+    // The old bank's keys stay active until the user's page resets them: should the run end before, the
+    // medium is to name the old bank again.
+    const auto put = [&](std::string_view name, const std::string& value) {
+        state_.NamesBefore.Note(Medium(), name);
+        Medium().PutProperty(name, value);
+    };
+    put(prop::kCountryCode, std::to_string(state_.CountryCode));
+    put(prop::kBankCode, bankCode_);
+    put(prop::kBankName, bankName_);
 
     // Only a medium that names the new bank has keys that belong to the old one.
     mediumBankCode_ = bankCode_;

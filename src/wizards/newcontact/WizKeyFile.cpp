@@ -1,11 +1,14 @@
 #include "wizards/newcontact/WizKeyFile.h"
 
 #include "framework/Files.h"
+#include "framework/Resources.h"
 #include "framework/WaitCursor.h"
+#include "framework/WinApp.h"
 #include "online/NewPinChecks.h"
 #include "res/ids/NewContactMedia.h"
 #include "res/ids/Strings.h"
 #include "res/ids/Wizards.h"
+#include "wizards/MediumOwner.h"
 #include "wizards/keyfile/DlgCreateKeyfile.h"
 #include "wizards/keyfile/KeyFileDialog.h"
 #include "wizards/keyfile/KeyFilePaths.h"
@@ -98,7 +101,20 @@ PageId CWizKeyFile::OnWizardNext()
         ShowSystemError(ERROR_FILENAME_EXCED_RANGE);
         return kStay;
     }
-    return OpenKeyFile(pin);
+    return StayOnError([&] { return RefuseContactsKeyFile() ? kStay : OpenKeyFile(pin); });
+}
+
+bool CWizKeyFile::RefuseContactsKeyFile() const
+{
+    const std::optional<std::string> contact =
+        FindContactOfKeyFile(ChosenLocation(), KeyFileUsers::OfLocation);
+    if (!contact)
+        return false;
+    AfxMessageBox(multiUser_ ? Format(LoadText(IDS_KEY_FILE_USER_OF_CONTACT).c_str(),
+                                      GetDlgItemText(IDC_KEY_FILE_USER).c_str(), contact->c_str())
+                             : Format(LoadText(IDS_KEY_FILE_OF_CONTACT).c_str(), contact->c_str()),
+                  MB_ICONEXCLAMATION);
+    return true;
 }
 
 PageId CWizKeyFile::OpenKeyFile(const std::string& pin)

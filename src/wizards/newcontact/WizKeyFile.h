@@ -21,6 +21,8 @@ private:
     void UpdateWizardButtons();
     [[nodiscard]] std::string ChosenPath() const;
     [[nodiscard]] std::string ChosenLocation() const;
+    /// Tells the user when a contact has the chosen file, or its chosen user, for its own.
+    [[nodiscard]] bool RefuseContactsKeyFile() const;
     [[nodiscard]] PageId OpenKeyFile(const std::string& pin);
 
     bool multiUser_ = false;

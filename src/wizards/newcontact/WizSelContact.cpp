@@ -1,13 +1,18 @@
 #include "wizards/newcontact/WizSelContact.h"
 
+#include "framework/Resources.h"
 #include "framework/WaitCursor.h"
 #include "framework/WinApp.h"
 #include "res/ids/NewContactMedia.h"
 #include "res/ids/Strings.h"
 #include "res/ids/Wizards.h"
+#include "wizards/MediumOwner.h"
 #include "wizards/keyfile/KeyFilePaths.h"
 
 namespace {
+
+constexpr int kBankCodeColumn = 1;
+constexpr int kUserIdColumn = 2;
 
 /// What the card makers fill an unused slot with: blanks in hex, zeros or nines.
 bool IsFillerBankCode(std::string_view bankCode)
@@ -92,11 +97,14 @@ PageId CWizSelContact::OnWizardNext()
     const int row = slots_.GetSelectedRow();
     if (row == CListCtrl::kNoRow)
         return kStay;
-    if (std::to_string(slots_.GetItemData(row)) == service::kBtx &&
-        !Confirm(IDS_CONFIRM_OVERWRITE_BTX_SLOT, MB_OKCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2))
-        return kStay;
 
     return StayOnError([&] {
+        if (RefuseContactsSlot(row))
+            return kStay;
+        if (std::to_string(slots_.GetItemData(row)) == service::kBtx &&
+            !Confirm(IDS_CONFIRM_OVERWRITE_BTX_SLOT, MB_OKCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2))
+            return kStay;
+
         const CWaitCursor wait;
         const std::string slot = std::to_string(row + 1);
         Medium().PutProperty(prop::kContactIndex, slot);
@@ -106,4 +114,19 @@ PageId CWizSelContact::OnWizardNext()
                                      : AppendSlotToLocation(state_.SecurityMediaID, slot);
         return AdvanceTo(IDD_WIZ_BANK_ID);
     });
+}
+
+bool CWizSelContact::RefuseContactsSlot(int row) const
+{
+    const std::string slot = std::to_string(row + 1);
+    std::optional<std::string> contact;
+    if (state_.SecurityMediaType == MediaType::ChipCard)
+        contact = FindContactOfCardSlot(slot, slots_.GetItemText(row, kBankCodeColumn),
+                                        slots_.GetItemText(row, kUserIdColumn));
+    else if (state_.SecurityMediaType == MediaType::KeyFile)
+        contact = FindContactOfKeyFile(AppendSlotToLocation(state_.SecurityMediaID, slot),
+                                       KeyFileUsers::OfLocation);
+    if (contact)
+        AfxMessageBox(Format(LoadText(IDS_SLOT_OF_CONTACT).c_str(), contact->c_str()), MB_ICONEXCLAMATION);
+    return contact.has_value();
 }

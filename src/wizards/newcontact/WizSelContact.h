@@ -15,6 +15,8 @@ private:
     PageId OnWizardNext() override;
 
     void UpdateButtons();
+    /// Tells the user when the slot is a contact's.
+    [[nodiscard]] bool RefuseContactsSlot(int row) const;
 
     /// A row for each slot, in order. Its data is the number of the slot's communications service.
     CListCtrl slots_;

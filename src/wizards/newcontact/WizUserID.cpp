@@ -117,8 +117,11 @@ PageId CWizUserID::OnWizardNext()
 
 void CWizUserID::StoreIds(const std::string& userId, const std::string& customerId)
 {
+    // The user's keys stay active until they are reset: should the run end before, the medium is to name
+    // their user again.
     if (userId != state_.UserID) {
         state_.UserID = userId;
+        state_.NamesBefore.Note(Medium(), prop::kUserID);
         Medium().PutProperty(prop::kUserID, userId);
         state_.ResetUserKeys = true;
     }
@@ -128,7 +131,7 @@ void CWizUserID::StoreIds(const std::string& userId, const std::string& customer
     }
 }
 
-void CWizUserID::ResetInvalidatedKeys() const
+void CWizUserID::ResetInvalidatedKeys()
 {
     std::vector<KeyId> invalidated;
     if (state_.ResetBankKeys)
@@ -145,4 +148,6 @@ void CWizUserID::ResetInvalidatedKeys() const
         if (keys && Medium().GetKeyStatus(key) == KeyStatus::Active)
             keys.ResetKey(key);
     }
+    // No key of before is left in force: the new names are the medium's for good.
+    state_.NamesBefore.Forget();
 }

@@ -24,7 +24,7 @@ private:
     void ShowBanksLabels();
     void UpdateButtons();
     void StoreIds(const std::string& userId, const std::string& customerId);
-    void ResetInvalidatedKeys() const;
+    void ResetInvalidatedKeys();
 
     /// The template's, for a bank that has none of its own.
     Labels usualLabels_;

@@ -6,6 +6,7 @@
 #include "online/HkvvbVersion.h"
 #include "wizards/card/PinRules.h"
 #include "wizards/newcontact/MadeKeyFiles.h"
+#include "wizards/newcontact/MediumNamesBefore.h"
 
 #include <deque>
 #include <map>
@@ -49,6 +50,8 @@ struct WizardState {
     KeyStatus UserCipheringKeyStatus = KeyStatus::Absent;
     bool ResetBankKeys = false; ///< the medium's were made for another bank
     bool ResetUserKeys = false; ///< the medium's were made for another bank or user
+    /// Until the keys that the new bank or user invalidates are reset, every end of the run puts these back.
+    MediumNamesBefore NamesBefore;
     bool UserKeysSent = false;
     /// What the dialog that fetched the bank's keys said of them, under the names of kBankKeyProperties.
     std::map<std::string_view, std::string> BankKeys;
