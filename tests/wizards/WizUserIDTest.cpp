@@ -98,27 +98,6 @@ TEST(WizUserID, EndsTheWizardWhenAnInvalidatedKeyCannotBeReset)
 
 namespace {
 
-/// The first call that the medium notes with this beginning does its work, and then its answer is lost.
-class LostAnswer : NonCopyable {
-public:
-    LostAnswer(const FakeMedium& medium, std::string call)
-    {
-        if (call.empty())
-            return;
-        practice::afterEveryCall = [&medium, call, noted = medium.journal.size(),
-                                    lost = false](HRESULT) mutable {
-            const bool noting = medium.journal.size() != noted;
-            noted = medium.journal.size();
-            if (noting && !lost && medium.journal.back().starts_with(call)) {
-                lost = true;
-                throw practice::Error(kFakeFailure, E_FAIL);
-            }
-        };
-    }
-
-    ~LostAnswer() { practice::afterEveryCall = nullptr; }
-};
-
 std::string KeyStatuses(FakeMedium& medium)
 {
     std::string statuses;
@@ -156,7 +135,9 @@ TEST(WizUserID, LeavesNoMediumNamingAnotherBankOrUserThanTheActiveKeysWereMadeFo
         if (*example.failing)
             run.medium->failures[example.failing] = E_FAIL;
         {
-            const LostAnswer lost(*run.medium.get(), example.lost);
+            std::optional<LostAnswer> lost;
+            if (*example.lost)
+                lost.emplace(*run.medium.get(), example.lost);
             User user = run.StartOn(IDD_WIZ_BANK_ID);
             user.Type(IDC_BANK_ID_CODE, example.bankCode);
             user.Next();
