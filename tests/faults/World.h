@@ -108,7 +108,8 @@ struct MediumKeys {
 [[nodiscard]] std::string HexDigitsOf(const std::string& text);
 [[nodiscard]] std::string HashOf(const std::string& modulus);
 
-/// What a component call may change, and whose change it may then fail to report: what the banks keep.
+/// Everything that a component call may change, and whose change it may then fail to report: what the banks
+/// keep, the contacts with their accounts, the cards and the key files.
 [[nodiscard]] std::string StoredNow();
 
 /// A contact as far as a walk may change it.
