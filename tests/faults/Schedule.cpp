@@ -68,6 +68,8 @@ void Listen(Listener* to)
 
 std::ostream& operator<<(std::ostream& out, const FailingCall& call)
 {
+    if (call.number == 0)
+        return out << "No call";
     if (call.fault == Fault::Refused)
         return out << "Message " << call.number << " to the bank, refused by it,";
     return out << "Call " << call.number << (call.fault == Fault::After ? ", failing after its work," : "");
