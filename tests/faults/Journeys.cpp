@@ -208,7 +208,7 @@ void ExpectCardPinTold(const Aftermath& left)
     const bool changed = FileExists(CardPath());
     EXPECT_FALSE(left.told.Read(LoadText(IDS_PIN_CHANGED)) && !changed)
         << "The wizard says that the card's PIN is changed, and the card still has its transport PIN.";
-    EXPECT_FALSE(changed && FailureOf([] { (void)ReadCardKeys(); }) != "")
+    EXPECT_FALSE(changed && !FailureOf([] { (void)ReadCardKeys(); }).empty())
         << "The card does not take the PIN that the user gave it.";
 }
 
@@ -221,7 +221,7 @@ std::set<std::string> oldBanksKeys;
 
 [[nodiscard]] qor::Security OpenMovedMedium()
 {
-    const auto medium = qor::Create<qor::Security>(progid::kSecurityKeyFile);
+    auto medium = qor::Create<qor::Security>(progid::kSecurityKeyFile);
     medium.Open(KeyFilePath(kMovedKeyFile), kPassPhrase);
     return medium;
 }
