@@ -16,6 +16,8 @@ enum class Code {
     TanListOnItsWay = 3912,
     AllowedTanProcedures = 3920,
     AccessLockedForNow = 3938,
+    /// For no reason that the customer could mend, as a bank refuses that cannot serve him now.
+    Refused = 9000,
     NotPossible = 9010,
     MessageHasErrors = 9050,
     NotExpected = 9120,

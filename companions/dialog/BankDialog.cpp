@@ -72,7 +72,7 @@ public:
         return Guard([&] {
             RequireOpen();
             const Segment job = SegmentOf(PredefinedRequest{request});
-            const Answer answer = session_->RunRequest(PredefinedRequest{request});
+            const Answer answer = Take([&] { return session_->RunRequest(PredefinedRequest{request}); });
             Log({job}, answer, true);
             Give(response, MakeResponse(answer, job));
         });
@@ -128,7 +128,7 @@ public:
     Answer RunJob(const Segment& job) override
     {
         RequireOpen();
-        Answer answer = session_->RunJob(job);
+        Answer answer = Take([&] { return session_->RunJob(job); });
         Log({job}, answer, true);
         return answer;
     }
@@ -145,7 +145,7 @@ private:
             medium.emplace(Medium());
 
         std::unique_ptr<Session> session = Session::Create(bank, greeting, medium);
-        Answer answer = session->Open();
+        Answer answer = Take([&] { return session->Open(); });
         session->NoteWhatItGives(answer);
         parties_ =
             Format("%s (%s), Benutzer %s", bank.name.c_str(), bank.code.c_str(), greeting.userId.c_str());
@@ -157,6 +157,14 @@ private:
         if (!answer.IsRefusal())
             session_ = std::move(session);
         return answer;
+    }
+
+    /// The bank's answer to one message, which it may have to refuse before it does anything.
+    static Answer Take(const std::function<Answer()>& work)
+    {
+        if (refuseMessage && refuseMessage())
+            return Answer::With(Code::Refused, kRefusalForPractice);
+        return work();
     }
 
     const ComPtr<IQorSecurity>& Medium()

@@ -62,6 +62,8 @@ protected:
         }
         EXPECT_EQ(WriteEmptyRdh1File(KeyFilePath(kGivenKeyFile)), DWORD{ERROR_SUCCESS});
         (void)TheSandbox().WriteFile(kRefusedBankKeyFile, BankKeySegment("S") + BankKeySegment("S", "other"));
+        if (GetParam().prepare)
+            GetParam().prepare();
         std::map<std::string, MediumKeys> keysBefore;
         for (const auto& file : kKeyFiles)
             keysBefore[file.name] = ReadKeys(file.name, file.passPhrase);
@@ -163,7 +165,7 @@ protected:
         }
         // A call that fails after its work keeps what it has handed out, which a component would take back;
         // the count of objects begins anew after it.
-        if (failing.fault == Fault::Before) {
+        if (failing.fault != Fault::After) {
             EXPECT_EQ(practice::liveObjects, objects_) << "Objects have leaked.";
         }
         objects_ = practice::liveObjects;
@@ -213,12 +215,15 @@ TEST_P(JourneyFaults, LeaveNothingHalfDoneAndTellTheUserWhatTheBankDid)
         checks_->Restore();
         ASSERT_FALSE(HasFailure()) << call << " of " << goodDay_->Calls();
     }
-    const auto after = std::count_if(failing.begin(), failing.end(),
-                                     [](const FailingCall& call) { return call.fault == Fault::After; });
+    const auto of = [&](Fault fault) {
+        return std::count_if(failing.begin(), failing.end(),
+                             [&](const FailingCall& call) { return call.fault == fault; });
+    };
     std::printf(
-        "Failed %zu of %d calls, %td of them after their work, each in a walk of its own, and clicked "
-        "%d times behind an error box.\n",
-        failing.size(), goodDay_->Calls(), after, clicksBehind_);
+        "Failed %td of %d calls, %td of them after their work, had %td of %d messages refused by the bank, "
+        "each in a walk of its own, and clicked %d times behind an error box.\n",
+        of(Fault::Before) + of(Fault::After), goodDay_->Calls(), of(Fault::After), of(Fault::Refused),
+        goodDay_->Messages(), clicksBehind_);
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneyFaults, testing::ValuesIn(Journeys()),

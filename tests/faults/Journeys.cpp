@@ -16,6 +16,7 @@
 #include "wizards/newcontact/NewWizard.h"
 
 #include <algorithm>
+#include <set>
 
 namespace faults {
 
@@ -207,8 +208,59 @@ void ExpectCardPinTold(const Aftermath& left)
     const bool changed = FileExists(CardPath());
     EXPECT_FALSE(left.told.Read(LoadText(IDS_PIN_CHANGED)) && !changed)
         << "The wizard says that the card's PIN is changed, and the card still has its transport PIN.";
-    EXPECT_FALSE(changed && FailureOf([] { (void)ReadCardKeys(); }) != "")
+    EXPECT_FALSE(changed && !FailureOf([] { (void)ReadCardKeys(); }).empty())
         << "The card does not take the PIN that the user gave it.";
+}
+
+/// The bank whose keys the moved medium holds. It is no practice bank: the medium has come from elsewhere.
+constexpr const char* kOldBank = "11111111";
+inline const std::string kMovedKeyFile = "moved.rdh";
+
+/// The moduli of the old bank's keys and of the user's keys for it, all four active on the moved medium.
+std::set<std::string> oldBanksKeys;
+
+[[nodiscard]] qor::Security OpenMovedMedium()
+{
+    auto medium = qor::Create<qor::Security>(progid::kSecurityKeyFile);
+    medium.Open(KeyFilePath(kMovedKeyFile), kPassPhrase);
+    return medium;
+}
+
+/// A key file of anna's from her old bank, with its keys and hers exchanged and active.
+void WriteMovedKeyFile()
+{
+    if (const DWORD error = WriteEmptyRdh2File(KeyFilePath(kMovedKeyFile), IfExists::Fail))
+        throw std::runtime_error("The moved key file cannot be written: " + std::to_string(error));
+    const qor::Security medium = OpenMovedMedium();
+    medium.PutProperty(prop::kCountryCode, std::to_string(kCountryGermany));
+    medium.PutProperty(prop::kBankCode, kOldBank);
+    medium.PutProperty(prop::kBankName, "Alte Bank");
+    medium.PutProperty(prop::kUserID, "anna");
+    medium.PutProperty(prop::kBankUserID, "ALT");
+    for (const KeyId key : {KeyId::BankSignature, KeyId::BankCiphering})
+        medium.StoreKey(key, 1, 1, practice::GenerateRsaKeyPair(1024).modulus);
+    for (const KeyId key : {KeyId::UserSignature, KeyId::UserCiphering})
+        medium.GenerateKey(key);
+    oldBanksKeys.clear();
+    for (const KeyId key :
+         {KeyId::BankSignature, KeyId::BankCiphering, KeyId::UserSignature, KeyId::UserCiphering}) {
+        medium.ActivateKey(key);
+        oldBanksKeys.insert(medium.GetKeyAttribute(key, KeyItem::Modulus));
+    }
+}
+
+/// A medium that names another bank than the one of its keys would have the new bank's contact sign and
+/// encipher with keys that the bank has never seen, or trust those of a bank that it does not talk to.
+void ExpectNoKeyOfTheOldBankActive(const Aftermath& left)
+{
+    const std::string bank = OpenMovedMedium().GetProperty(prop::kBankCode);
+    if (bank == kOldBank)
+        return;
+    for (const auto& [key, modulus] : left.keys.active) {
+        EXPECT_FALSE(oldBanksKeys.contains(modulus))
+            << "The key " << static_cast<int>(key) << " of " << kMovedKeyFile << " is that of the bank "
+            << kOldBank << " and active, and the medium names the bank " << bank << '.';
+    }
 }
 
 const Journey kJourneys[] = {
@@ -343,6 +395,39 @@ const Journey kJourneys[] = {
      nullptr,
      {kWizardNext, kWizardFinish, IDOK},
      PracticeCard::RdhWithTransportPin},
+    {"ChangingTheBankCodeOfAMediumWithKeys",
+     NewContact,
+     [](User& user) {
+         ChooseProcedure(user, IDC_SELECT_KEY_FILE);
+         OpenKeyFile(user, KeyFilePath(kMovedKeyFile));
+         EnterBankAndUser(user, kKeyBank);
+         FetchBankKeys(user);
+         SubmitUserKeys(user);
+         NameContact(user);
+         user.Finish();
+     },
+     [] {
+         const qor::Customer anna = StoredContact(kKeyBank, "anna");
+         EXPECT_EQ(anna.GetProperty(prop::kSecurityMediaID), KeyFilePath(kMovedKeyFile));
+         const qor::Security medium = anna.OpenSecurity(kPassPhrase);
+         EXPECT_EQ(medium.GetProperty(prop::kBankCode), kKeyBank);
+         const MediumKeys keys = KeysOn(medium);
+         EXPECT_EQ(keys.active.size(), 4U);
+         EXPECT_EQ(keys.signatureKey, KeyBankRecordOf("anna").Get(kBankSignatureKey));
+     },
+     [] {
+         return std::vector{KeyFilePath(kMovedKeyFile), ContactFileOf(kKeyBank, "anna"),
+                            BankFileOf(kKeyBank, "anna"), IniLetterPath()};
+     },
+     BankUser{kKeyBank, "anna"},
+     [](const Aftermath& left) {
+         ExpectSubmissionTold(left);
+         ExpectNoKeyOfTheOldBankActive(left);
+     },
+     "moved.rdh",
+     {kWizardNext, kWizardFinish},
+     PracticeCard::None,
+     WriteMovedKeyFile},
     {"EditingAContact",
      EditBerta,
      [](User& user) {

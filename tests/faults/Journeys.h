@@ -51,6 +51,8 @@ struct Journey {
     std::vector<UINT> again = {kWizardNext, kWizardFinish};
     /// In the reader from before the walk.
     PracticeCard card = PracticeCard::None;
+    /// Adds to the world what the journey alone needs, before its good day.
+    void (*prepare)() = nullptr;
 };
 
 void PrintTo(const Journey& journey, std::ostream* out);

@@ -1,5 +1,6 @@
 #include "tests/faults/Schedule.h"
 
+#include "companions/dialog/BankDialog.h"
 #include "companions/server/ComObject.h"
 #include "tests/faults/Told.h"
 
@@ -32,11 +33,17 @@ void CallEnds(HRESULT result)
     listener->ends(result);
 }
 
+bool BankRefuses()
+{
+    return listener->refuses();
+}
+
 void Listen(Listener* to)
 {
     listener = to;
     practice::beforeEveryCall = to ? CallBegins : std::function<void()>();
     practice::afterEveryCall = to ? CallEnds : std::function<void(HRESULT)>();
+    practice::refuseMessage = to ? BankRefuses : std::function<bool()>();
 }
 
 [[nodiscard]] bool FailsEveryCall()
@@ -61,6 +68,10 @@ void Listen(Listener* to)
 
 std::ostream& operator<<(std::ostream& out, const FailingCall& call)
 {
+    if (call.number == 0)
+        return out << "No call";
+    if (call.fault == Fault::Refused)
+        return out << "Message " << call.number << " to the bank, refused by it,";
     return out << "Call " << call.number << (call.fault == Fault::After ? ", failing after its work," : "");
 }
 
@@ -80,6 +91,11 @@ GoodDay::GoodDay(StoredState stored) : stored_(std::move(stored))
         running_.pop_back();
         if (SUCCEEDED(result) && stored_() != call.stored)
             failing_.push_back({call.number, Fault::After});
+    };
+    listener_.refuses = [this] {
+        messages_.push_back(running_.empty() ? 0 : running_.back().number);
+        failing_.push_back({Messages(), Fault::Refused});
+        return false;
     };
     Listen(&listener_);
 }
@@ -103,7 +119,8 @@ FailOne::FailOne(const GoodDay& goodDay, const FailingCall& call) : call_(call)
 {
     listener_.begins = [this, &goodDay](ULONG place) {
         running_.push_back(++calls_);
-        if (calls_ != call_.number)
+        places_.push_back(place);
+        if (calls_ != call_.number || call_.fault == Fault::Refused)
             return;
         if (calls_ > goodDay.Calls() || place != goodDay.PlaceOf(calls_)) {
             ADD_FAILURE() << call_ << " is not made from where the good day made it: the walk has taken "
@@ -127,6 +144,20 @@ FailOne::FailOne(const GoodDay& goodDay, const FailingCall& call) : call_(call)
         }
         failed_ = true;
         throw practice::Error(Told::kLostAnswer);
+    };
+    listener_.refuses = [this, &goodDay] {
+        if (call_.fault != Fault::Refused || ++messages_ != call_.number)
+            return false;
+        const int within = running_.empty() ? 0 : running_.back();
+        if (messages_ > goodDay.Messages() || within != goodDay.CallOfMessage(messages_) || within == 0 ||
+            places_.at(static_cast<size_t>(within - 1)) != goodDay.PlaceOf(within)) {
+            ADD_FAILURE() << call_ << " does not go in the call that the good day sent it in: the walk has "
+                          << "taken another way before it, and the planned refusal is not walked.";
+            call_.number = 0;
+            return false;
+        }
+        failed_ = true;
+        return true;
     };
     Listen(&listener_);
 }

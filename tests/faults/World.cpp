@@ -131,7 +131,11 @@ const std::string& PassPhraseOf(const std::string& keyFile)
 
 std::string StoredNow()
 {
-    return ReadEveryFile(practice::DataPath("Banks"));
+    // The components keep their data below the application data; the key files lie in the sandbox's folder.
+    std::string stored = ReadEveryFile(practice::DataPath(""));
+    for (const KeyFile& file : kKeyFiles)
+        stored += ReadWholeFile(KeyFilePath(file.name));
+    return stored;
 }
 
 ContactState StateOf(const std::string& bankCode, const std::string& userId)

@@ -22,13 +22,15 @@ inline const struct {
 
 /// Every key file of the test's world, by its name in the sandbox, with the user at the key bank whose keys
 /// it holds. The first is berta's; the walks make the second, and give the third, empty, to a new contact.
+/// The fourth holds the keys of another bank, where they are active, when a journey has it.
 inline const struct KeyFile {
     const char* name;
     const char* userId;
     const std::string& passPhrase;
 } kKeyFiles[] = {{"berta.rdh", "berta", kPracticePin},
                  {"anna.rdh", "anna", kPassPhrase},
-                 {"import.rdh", "anna", kPassPhrase}};
+                 {"import.rdh", "anna", kPassPhrase},
+                 {"moved.rdh", "anna", kPassPhrase}};
 
 inline const std::string kNewKeyFile = "anna.rdh";
 inline const std::string kGivenKeyFile = "import.rdh";
@@ -108,7 +110,8 @@ struct MediumKeys {
 [[nodiscard]] std::string HexDigitsOf(const std::string& text);
 [[nodiscard]] std::string HashOf(const std::string& modulus);
 
-/// What a component call may change, and whose change it may then fail to report: what the banks keep.
+/// Everything that a component call may change, and whose change it may then fail to report: what the banks
+/// keep, the contacts with their accounts, the cards and the key files.
 [[nodiscard]] std::string StoredNow();
 
 /// A contact as far as a walk may change it.
