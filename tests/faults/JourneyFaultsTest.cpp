@@ -199,6 +199,8 @@ TEST_P(JourneyFaults, LeaveNothingHalfDoneAndTellTheUserWhatTheBankDid)
     WalkTheGoodDay(journey);
     ASSERT_FALSE(HasFailure());
     const std::vector<FailingCall> failing = goodDay_->CallsToFail();
+    // A journey's walks stop at the first that fails, unless TVQOR_SWEEP_GO_ON asks for every fault found.
+    const bool goOn = GetEnvironmentVariableA("TVQOR_SWEEP_GO_ON", nullptr, 0) > 0;
     for (const FailingCall& call : failing) {
         Told told;
         bool walked = false;
@@ -213,7 +215,9 @@ TEST_P(JourneyFaults, LeaveNothingHalfDoneAndTellTheUserWhatTheBankDid)
             journey.expectDone();
         }
         checks_->Restore();
-        ASSERT_FALSE(HasFailure()) << call << " of " << goodDay_->Calls();
+        if (!goOn) {
+            ASSERT_FALSE(HasFailure()) << call << " of " << goodDay_->Calls();
+        }
     }
     const auto of = [&](Fault fault) {
         return std::count_if(failing.begin(), failing.end(),
