@@ -88,6 +88,13 @@ protected:
         goodDay_->Stop();
         journey.expectDone();
         ExpectSoundAfter(journey, told, {0, Fault::Before});
+        checks_->NoteGoodDay(told);
+        checks_->Restore();
+        // Once more, so that what two good days leave differently is known.
+        Told again;
+        EXPECT_TRUE(Walk(journey, {0, Fault::Before}, again))
+            << "The journey goes another way on a second good day.";
+        checks_->NoteGoodDay(again);
         checks_->Restore();
     }
 
@@ -150,6 +157,8 @@ protected:
         checks_->ExpectOnlyItsFilesChanged(journey.worksOn());
         checks_->ExpectNoKeyFileLeftUnused();
         checks_->ExpectNoKeyActivatedUnasked(told);
+        checks_->ExpectKeysOfBeforeOrTold(told);
+        checks_->ExpectTheBanksKeysOnAMedium();
         if (journey.expectTruth) {
             const auto& [bankCode, userId] = TheUserOf(journey);
             journey.expectTruth({.told = told,
@@ -209,6 +218,7 @@ TEST_P(JourneyFaults, LeaveNothingHalfDoneAndTellTheUserWhatTheBankDid)
         if (walked) {
             SCOPED_TRACE(testing::Message() << call << " failed, and nobody was told.");
             journey.expectDone();
+            checks_->ExpectAsOnAGoodDay(call, told);
         }
         checks_->Restore();
         ASSERT_FALSE(HasFailure()) << call << " of " << goodDay_->Calls();
