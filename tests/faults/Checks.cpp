@@ -127,14 +127,16 @@ void Checks::ExpectKeysOfBeforeOrTold(const Told& told) const
                 return testing::Message() << "The key " << static_cast<int>(key) << " of " << medium.name
                                           << " is " << Describe(now) << ", where it was " << Describe(then);
             };
-            if (now.status == KeyStatus::Absent) {
+            if (then.status == KeyStatus::Active && now.status != KeyStatus::Absent) {
+                ADD_FAILURE() << where() << ": an active key waits again to be activated.";
+            } else if (now.status == KeyStatus::Absent) {
                 EXPECT_TRUE(movedOn || (locked && !IsBankKey(key)))
                     << where() << "; the bank has not locked it, and the medium is still for the same bank "
                     << "and user.";
             } else if (IsBankKey(key)) {
                 EXPECT_TRUE(IsFromTheBank(told, keys, key))
-                    << where() << ": no page has shown its hash, and it is not from the "
-                    << "bank's own file.";
+                    << where() << ": no page has shown its hash, and the medium has not taken the bank's own "
+                    << "file whole.";
             } else {
                 // The wizard makes the user's keys ahead of the page that sends them, and a later run takes
                 // up waiting keys instead of making others: new ones where there were none are no loss.
@@ -183,7 +185,13 @@ bool Checks::IsFromTheBank(const Told& told, const MediumKeys& keys, KeyId key) 
     const auto signature = keys.held.find(KeyId::BankSignature);
     const bool vouchedFor = key == KeyId::BankCiphering && signature != keys.held.end() &&
                             told.Shown(HashOf(signature->second.modulus));
-    return told.Shown(HashOf(modulus)) || vouchedFor || importable_.contains(modulus);
+    // The keys of a file go on together or not at all: one of them alone has no hash that the user compared.
+    const auto fromTheFile = [&](KeyId id) {
+        const auto found = keys.held.find(id);
+        return found != keys.held.end() && importable_.contains(found->second.modulus);
+    };
+    const bool wholeFile = fromTheFile(KeyId::BankSignature) && fromTheFile(KeyId::BankCiphering);
+    return told.Shown(HashOf(modulus)) || vouchedFor || wholeFile;
 }
 
 void Checks::NoteGoodDay(const Told& told)
