@@ -224,23 +224,7 @@ void Checks::ExpectAsOnAGoodDay(const FailingCall& call, const Told& told) const
     const Picture now = PictureNow();
     const Picture& goodDay = goodDays_.front();
     const Picture& other = goodDays_.back();
-    // A failed read of the bank directory counts, by design, as a bank that it does not know; what a new
-    // contact takes from it is then what the wizard assumes of such a bank.
-    const auto fromTheDirectory = [&](const std::string& name) {
-        const size_t field = name.find(" \"");
-        if (field == std::string::npos ||
-            goodDay.find("the file " + name.substr(0, field)) == goodDay.end() ||
-            goodDay.at("the file " + name.substr(0, field)) != "made")
-            return false;
-        // The bank's name, the address and the names of the ids show on the pages; these do not.
-        const std::string_view kFromTheDirectory[] = {prop::kHBCIVersion, prop::kHKVVBVersion, prop::kUSEBLZ};
-        return std::any_of(
-            std::begin(kFromTheDirectory), std::end(kFromTheDirectory),
-            [&](std::string_view each) { return name.substr(field) == " \"" + std::string(each) + '"'; });
-    };
     for (const auto& [name, value] : goodDay) {
-        if (fromTheDirectory(name))
-            continue;
         const auto found = now.find(name);
         const auto again = other.find(name);
         // What two good days leave differently, such as the keys that they make, is no sign of a failure;
@@ -257,7 +241,7 @@ void Checks::ExpectAsOnAGoodDay(const FailingCall& call, const Told& told) const
         }
     }
     for (const auto& [name, value] : now) {
-        EXPECT_TRUE(goodDay.contains(name) || other.contains(name) || fromTheDirectory(name))
+        EXPECT_TRUE(goodDay.contains(name) || other.contains(name))
             << call << " failed, and nobody was told: the walk has left " << name << " \"" << shortened(value)
             << "\", which no good day leaves.";
     }

@@ -50,9 +50,9 @@ public:
     /// such as generated keys, is not held against a walk.
     void NoteGoodDay(const Told& told);
 
-    /// After a walk that went through although the call failed: unless an error box, an error line or a page
-    /// that showed something else than on a good day has told the user, the walk has left all that the checks
-    /// compare as a good day leaves it, or the failure has been swallowed.
+    /// After a walk that went through although a call that changes what is stored failed: unless an error
+    /// box, an error line or a page that showed something else than on a good day has told the user, the walk
+    /// has left all that the checks compare as a good day leaves it, or the failure has been swallowed.
     void ExpectAsOnAGoodDay(const FailingCall& call, const Told& told) const;
 
     /// Each earlier contact still opens its medium.

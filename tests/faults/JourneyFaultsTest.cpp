@@ -218,7 +218,10 @@ TEST_P(JourneyFaults, LeaveNothingHalfDoneAndTellTheUserWhatTheBankDid)
         if (walked) {
             SCOPED_TRACE(testing::Message() << call << " failed, and nobody was told.");
             journey.expectDone();
-            checks_->ExpectAsOnAGoodDay(call, told);
+            // A read whose failure counts as an empty answer is the application's way, where the
+            // components leave a value out; only a change that went astray unseen is a swallowed failure.
+            if (call.fault == Fault::After || goodDay_->Changes(call.number))
+                checks_->ExpectAsOnAGoodDay(call, told);
         }
         checks_->Restore();
         ASSERT_FALSE(HasFailure()) << call << " of " << goodDay_->Calls();

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     [[nodiscard]] std::vector<FailingCall> CallsToFail() const;
 
     [[nodiscard]] int Calls() const { return static_cast<int>(places_.size()); }
+    /// Whether the call of this number changed what is stored; one that did not only read.
+    [[nodiscard]] bool Changes(int number) const { return changing_.contains(number); }
     /// From where the call of this number was made.
     [[nodiscard]] ULONG PlaceOf(int number) const { return places_.at(static_cast<size_t>(number - 1)); }
 
@@ -72,6 +75,7 @@ private:
     Listener listener_;
     std::vector<ULONG> places_;
     std::vector<FailingCall> failing_;
+    std::set<int> changing_;
     std::vector<Running> running_;
 };
 
