@@ -3,10 +3,12 @@
 // key active that nobody granted, and the earlier contacts usable.
 #pragma once
 
+#include "tests/faults/Schedule.h"
 #include "tests/faults/Snapshot.h"
 #include "tests/faults/Told.h"
 #include "tests/faults/World.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -34,10 +36,46 @@ public:
     /// the user has gone on from the page that showed its hash, or has imported it from the bank's file.
     void ExpectNoKeyActivatedUnasked(const Told& told) const;
 
+    /// Each medium holds its keys of before, pending ones included, or what the walk has told the user: the
+    /// bank's keys whose hash a page showed him, or that he imported from the bank's own file, his own that
+    /// the bank holds or that the page which makes them has made; a key is taken away only when the bank has
+    /// locked it, or when the medium has gone to another bank or user. The medium names the bank's user as
+    /// before, unless it holds other keys of the bank, which came with their name.
+    void ExpectKeysOfBeforeOrTold(const Told& told) const;
+
+    /// A signature key that the bank has taken on the walk is still on a medium of its user: a medium that
+    /// lets go of keys that the bank holds can no longer sign, nor change its keys.
+    void ExpectTheBanksKeysOnAMedium() const;
+
+    /// Of the world that a good day has left; noted for two good days, so that what differs between them,
+    /// such as generated keys, is not held against a walk.
+    void NoteGoodDay(const Told& told);
+
+    /// After a walk that went through although a call that changes what is stored failed: unless an error
+    /// box, an error line or a page that showed something else than on a good day has told the user, the walk
+    /// has left all that the checks compare as a good day leaves it, or the failure has been swallowed.
+    void ExpectAsOnAGoodDay(const FailingCall& call, const Told& told) const;
+
     /// Each earlier contact still opens its medium.
     static void ExpectEarlierContactsUsable();
 
 private:
+    /// A key file or the card, with the user at the key bank whose keys it holds.
+    struct Medium {
+        std::string name;
+        std::string userId;
+        std::function<MediumKeys()> read;
+    };
+    [[nodiscard]] static std::vector<Medium> Media();
+
+    /// Everything that the checks compare, by name: which files the walk has made, changed or taken away,
+    /// the texts of the components' records among them, each key of each medium, and whom it names.
+    using Picture = std::map<std::string, std::string>;
+    [[nodiscard]] Picture PictureNow() const;
+
+    /// Whether a key of the bank on the medium is one that the user has been told of.
+    [[nodiscard]] bool IsFromTheBank(const Told& told, const MediumKeys& keys, KeyId key) const;
+
     /// By its own hash or by that of the bank's signature key, which vouches for its ciphering key; or one of
     /// the bank's own file, taken whole, or with which the user has gone on to his keys.
     [[nodiscard]] bool IsConfirmed(const Told& told, const MediumKeys& keys, KeyId key) const;
@@ -45,6 +83,11 @@ private:
     Snapshot snapshot_;
     std::map<std::string, MediumKeys> keysBefore_;
     std::set<std::string> importable_;
+    /// By the user, before the first walk.
+    std::map<std::string, std::string> signatureKeysHeld_;
+    std::vector<Picture> goodDays_;
+    /// What the pages showed on each good day.
+    std::vector<std::map<std::string, std::string>> goodDayTexts_;
 };
 
 /// Empty when the file is whole: a file of the components that they can read, a key file that opens, a

@@ -90,6 +90,13 @@ protected:
         goodDay_->Stop();
         journey.expectDone();
         ExpectSoundAfter(journey, told, {0, Fault::Before});
+        checks_->NoteGoodDay(told);
+        checks_->Restore();
+        // Once more, so that what two good days leave differently is known.
+        Told again;
+        EXPECT_TRUE(Walk(journey, {0, Fault::Before}, again))
+            << "The journey goes another way on a second good day.";
+        checks_->NoteGoodDay(again);
         checks_->Restore();
     }
 
@@ -152,6 +159,8 @@ protected:
         checks_->ExpectOnlyItsFilesChanged(journey.worksOn());
         checks_->ExpectNoKeyFileLeftUnused(told);
         checks_->ExpectNoKeyActivatedUnasked(told);
+        checks_->ExpectKeysOfBeforeOrTold(told);
+        checks_->ExpectTheBanksKeysOnAMedium();
         if (journey.expectTruth) {
             const auto& [bankCode, userId] = TheUserOf(journey);
             journey.expectTruth({.told = told,
@@ -213,6 +222,10 @@ TEST_P(JourneyFaults, LeaveNothingHalfDoneAndTellTheUserWhatTheBankDid)
         if (walked) {
             SCOPED_TRACE(testing::Message() << call << " failed, and nobody was told.");
             journey.expectDone();
+            // A read whose failure counts as an empty answer is the application's way, where the
+            // components leave a value out; only a change that went astray unseen is a swallowed failure.
+            if (call.fault == Fault::After || goodDay_->Changes(call.number))
+                checks_->ExpectAsOnAGoodDay(call, told);
         }
         checks_->Restore();
         if (!goOn) {

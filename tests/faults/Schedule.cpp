@@ -89,8 +89,10 @@ GoodDay::GoodDay(StoredState stored) : stored_(std::move(stored))
     listener_.ends = [this](HRESULT result) {
         const Running call = running_.back();
         running_.pop_back();
-        if (SUCCEEDED(result) && stored_() != call.stored)
+        if (SUCCEEDED(result) && stored_() != call.stored) {
             failing_.push_back({call.number, Fault::After});
+            changing_.insert(call.number);
+        }
     };
     listener_.refuses = [this] {
         messages_.push_back(running_.empty() ? 0 : running_.back().number);

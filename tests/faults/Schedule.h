@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] std::vector<FailingCall> CallsToFail() const;
 
     [[nodiscard]] int Calls() const { return static_cast<int>(places_.size()); }
+    /// Whether the call of this number changed what is stored; one that did not only read.
+    [[nodiscard]] bool Changes(int number) const { return changing_.contains(number); }
     /// From where the call of this number was made.
     [[nodiscard]] ULONG PlaceOf(int number) const { return places_.at(static_cast<size_t>(number - 1)); }
 
@@ -92,6 +95,7 @@ private:
     /// Of each message to a bank, the call in which it went.
     std::vector<int> messages_;
     std::vector<FailingCall> failing_;
+    std::set<int> changing_;
     std::vector<Running> running_;
 };
 

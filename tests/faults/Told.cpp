@@ -12,6 +12,17 @@
 
 namespace faults {
 
+namespace {
+
+[[nodiscard]] std::string WindowText(HWND window)
+{
+    char text[1024]{};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+} // namespace
+
 void Told::Look(const User& user)
 {
     HWND front = user.Front();
@@ -33,18 +44,24 @@ void Told::Look(const User& user)
         std::set<int>& shown = pages_[page];
         shown.clear();
         for (HWND control : DescendantsOf(PropSheet_GetCurrentPageHwnd(front))) {
-            if (IsWindowVisible(control))
-                shown.insert(GetDlgCtrlID(control));
+            if (!IsWindowVisible(control))
+                continue;
+            shown.insert(GetDlgCtrlID(control));
+            texts_[std::to_string(page) + '/' + std::to_string(GetDlgCtrlID(control))] = WindowText(control);
         }
-        if (page == IDD_WIZ_VERIFY_HASH)
+        if (page == IDD_WIZ_VERIFY_HASH) {
             shownHash_ = HexDigitsOf(user.Text(IDC_VERIFY_HASH));
+            shownHashes_.insert(shownHash_);
+        }
     } else if (user.IsVisible(IDC_ONLINE_LOG)) {
         OnlineWindow& window = online_[front];
         window.action = user.Text(IDC_ONLINE_ACTION);
         window.log = ReadLog(user);
         lastLog_ = window.log;
+        sawAnErrorLine_ = sawAnErrorLine_ || HasAnError(lastLog_);
         read_.insert(lastLog_.begin(), lastLog_.end());
     } else {
+        sawAnErrorBox_ = sawAnErrorBox_ || IsErrorBox(front);
         read_.insert(DescribeWindow(front));
     }
 }

@@ -39,6 +39,15 @@ public:
     /// Whether the user has gone on from the page that showed this hash.
     [[nodiscard]] bool Confirmed(const std::string& hash) const { return confirmedHashes_.contains(hash); }
 
+    /// Whether a page has shown this hash, as that of keys that the medium took from the bank.
+    [[nodiscard]] bool Shown(const std::string& hash) const { return shownHashes_.contains(hash); }
+
+    /// Whether an error box or an error line in an online window has told the user that something failed.
+    [[nodiscard]] bool ToldOfAFailure() const { return sawAnErrorBox_ || sawAnErrorLine_; }
+
+    /// What each page showed in each of its controls when the user last saw it, by "page/control".
+    [[nodiscard]] const std::map<std::string, std::string>& PageTexts() const { return texts_; }
+
     /// Whether the online window that the user saw last has said that something went wrong. Unless it has,
     /// the application has understood the bank's answer.
     [[nodiscard]] bool SawAnOnlineError() const { return HasAnError(lastLog_); }
@@ -89,12 +98,16 @@ private:
     }
 
     std::map<int, std::set<int>> pages_;
+    std::map<std::string, std::string> texts_;
     bool lookedAtTheHash_ = false;
     bool lookedAtTheBankKeys_ = false;
     bool wentOnWithBankKeys_ = false;
     bool dismissing_ = false;
     std::string shownHash_;
     std::set<std::string> confirmedHashes_;
+    std::set<std::string> shownHashes_;
+    bool sawAnErrorBox_ = false;
+    bool sawAnErrorLine_ = false;
     std::map<HWND, OnlineWindow> online_;
     std::set<std::string> read_;
     std::vector<std::string> lastLog_;

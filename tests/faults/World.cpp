@@ -3,6 +3,7 @@
 #include "companions/banks/TanLists.h"
 #include "companions/security/Crypto.h"
 #include "companions/segments/Fields.h"
+#include "companions/segments/Segment.h"
 #include "companions/storage/DataFiles.h"
 #include "framework/Files.h"
 #include "online/KeyHash.h"
@@ -59,19 +60,35 @@ std::string TanListStates(const practice::Record& user)
     return states;
 }
 
+std::string Describe(const KeyOnMedium& key)
+{
+    if (key.status == KeyStatus::Absent)
+        return "absent";
+    return "status " + std::to_string(static_cast<LONG>(key.status)) + ", number " + key.number +
+           ", version " + key.version + ", hash " + HashOf(key.modulus).substr(0, 8) + "...";
+}
+
 MediumKeys KeysOn(const qor::Security& medium)
 {
     MediumKeys keys;
-    for (const KeyId key :
-         {KeyId::UserSignature, KeyId::UserCiphering, KeyId::BankSignature, KeyId::BankCiphering}) {
-        if (medium.GetKeyStatus(key, KeyStatus::Absent) == KeyStatus::Active)
-            keys.active[key] = medium.GetKeyAttribute(key, KeyItem::Modulus);
+    keys.there = true;
+    for (const KeyId key : kEveryKey) {
+        const KeyStatus status = medium.GetKeyStatus(key, KeyStatus::Absent);
+        if (status == KeyStatus::Absent)
+            continue;
+        keys.held[key] = {status, medium.GetKeyAttribute(key, KeyItem::Number),
+                          medium.GetKeyAttribute(key, KeyItem::Version),
+                          medium.GetKeyAttribute(key, KeyItem::Modulus)};
+        if (status == KeyStatus::Active && key != KeyId::NewUserSignature && key != KeyId::NewUserCiphering)
+            keys.active[key] = keys.held[key].modulus;
     }
-    if (medium.GetKeyStatus(KeyId::UserSignature, KeyStatus::Absent) != KeyStatus::Absent)
-        keys.signatureKey = medium.GetKeyAttribute(KeyId::UserSignature, KeyItem::Modulus);
-    keys.newKeysWaiting = std::any_of(std::begin(kNewUserKeys), std::end(kNewUserKeys), [&](KeyId key) {
-        return medium.GetKeyStatus(key, KeyStatus::Absent) != KeyStatus::Absent;
-    });
+    if (keys.held.contains(KeyId::UserSignature))
+        keys.signatureKey = keys.held[KeyId::UserSignature].modulus;
+    keys.newKeysWaiting = std::any_of(std::begin(kNewUserKeys), std::end(kNewUserKeys),
+                                      [&](KeyId key) { return keys.held.contains(key); });
+    keys.bankUserId = medium.TryGetProperty(prop::kBankUserID);
+    keys.bankCode = medium.TryGetProperty(prop::kBankCode);
+    keys.userId = medium.TryGetProperty(prop::kUserID);
     return keys;
 }
 
@@ -136,6 +153,20 @@ std::string StoredNow()
     for (const KeyFile& file : kKeyFiles)
         stored += ReadWholeFile(KeyFilePath(file.name));
     return stored;
+}
+
+std::map<std::string, std::string> FieldsOf(const std::string& path)
+{
+    // As the components write it: a line with its checksum, and one segment with a name and a text in each
+    // of its groups.
+    const std::string file = ReadWholeFile(path);
+    std::map<std::string, std::string> fields;
+    for (const practice::Segment& segment :
+         practice::ParseSegments(std::string_view(file).substr(file.find('\n') + 1))) {
+        for (int entry = 2; entry <= std::ssize(segment.Elements()); ++entry)
+            fields[segment.Get(entry, 1)] = segment.Get(entry, 2);
+    }
+    return fields;
 }
 
 ContactState StateOf(const std::string& bankCode, const std::string& userId)

@@ -91,12 +91,38 @@ std::string FailureOf(auto&& operation)
 [[nodiscard]] std::string IniLetterPath();
 [[nodiscard]] std::string CardPath();
 
+/// The keys of a medium, each in the six places that a medium has.
+inline constexpr KeyId kEveryKey[] = {KeyId::UserSignature,    KeyId::UserCiphering, KeyId::NewUserSignature,
+                                      KeyId::NewUserCiphering, KeyId::BankSignature, KeyId::BankCiphering};
+
+/// A key as its medium reports it, whatever its status.
+struct KeyOnMedium {
+    KeyStatus status = KeyStatus::Absent;
+    std::string number;
+    std::string version;
+    std::string modulus;
+
+    bool operator==(const KeyOnMedium&) const = default;
+};
+
+/// Its status, number and version, and the beginning of its hash.
+[[nodiscard]] std::string Describe(const KeyOnMedium& key);
+
 /// The keys of a key file that count: its active ones by their place, the signature key whatever its status,
-/// by which the bank knows the pair, and whether the new keys of a change wait to take their places.
+/// by which the bank knows the pair, and whether the new keys of a change wait to take their places. Beside
+/// them every key that the medium holds, pending ones included, and whom it names.
 struct MediumKeys {
     std::map<KeyId, std::string> active;
     std::string signatureKey;
     bool newKeysWaiting = false;
+    /// Whether the medium is there at all: a file that is not, or a card as it was issued, holds nothing.
+    bool there = false;
+    std::map<KeyId, KeyOnMedium> held;
+    /// The bank's name for the user, which comes with the bank's keys.
+    std::string bankUserId;
+    /// Whose keys the medium holds: with another bank or user, those of before are no longer of use.
+    std::string bankCode;
+    std::string userId;
 };
 
 [[nodiscard]] MediumKeys KeysOn(const qor::Security& medium);
@@ -113,6 +139,9 @@ struct MediumKeys {
 /// Everything that a component call may change, and whose change it may then fail to report: what the banks
 /// keep, the contacts with their accounts, the cards and the key files.
 [[nodiscard]] std::string StoredNow();
+
+/// The texts of a record of the components, by their names.
+[[nodiscard]] std::map<std::string, std::string> FieldsOf(const std::string& path);
 
 /// A contact as far as a walk may change it.
 struct ContactState {

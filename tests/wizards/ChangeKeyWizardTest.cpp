@@ -101,6 +101,34 @@ TEST(ChangeKeyWizard, ReportsSuccessOnlyWhenTheMediumHasTakenTheNewKeys)
     }
 }
 
+TEST(ChangeKeyWizard, CountsAnActivationWhoseAnswerWasLostByWhatTheMediumHolds)
+{
+    for (const char* lost : {"ActivateKey 142", "ActivateKey 143"}) {
+        SCOPED_TRACE(lost);
+        const FakeMedium* activating = nullptr;
+        bool failed = false;
+        practice::afterEveryCall = [&](HRESULT) {
+            if (activating && !failed && !activating->journal.empty() && activating->journal.back() == lost) {
+                failed = true;
+                throw practice::Error(kFakeFailure);
+            }
+        };
+        ChangeRun run;
+        activating = &run.medium;
+        run.SendKeysLeftByAnEarlierRun();
+        run.user.Answer(kFakeFailure);
+        CloseOnlineWindow(run.user);
+        practice::afterEveryCall = nullptr;
+
+        // The bank and the medium hold the new keys: the change is done, and does not read as failed.
+        run.user.SeesPage(IDD_WIZ_CHANGE_KEY_FINISH);
+        run.user.Finish();
+        EXPECT_EQ(run.result, IDOK);
+        EXPECT_THAT(run.medium.journal,
+                    ElementsAre("Put Status=4", "ActivateKey 142", "ActivateKey 143", "Put Status=2"));
+    }
+}
+
 TEST(ChangeKeyWizard, ChangesNothingBehindTheBoxOfAStatusThatFailedAndLeavesNoChangeUnderWay)
 {
     for (const bool written : {false, true}) {

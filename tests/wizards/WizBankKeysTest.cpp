@@ -128,6 +128,28 @@ TEST_F(WizBankKeys, DoNothingMoreOnceTheWizardIsClosedByItsOwnerUnderTheLog)
     EXPECT_THAT(bank.journal, testing::Contains("Open 8,K1"));
 }
 
+TEST_F(WizBankKeys, LeavesNoKeyOfAFetchThatFailed)
+{
+    // The medium takes the bank's first key; then the dialog's answer is lost, or the bank refuses after it.
+    bool lost = true;
+    bank.whenSent = [&](const std::string&) {
+        medium->keys[KeyId::BankSignature] = {.status = kPending, .modulus = "C1"};
+        if (lost)
+            throw practice::Error(kFakeFailure);
+    };
+    User user = StartOn(IDD_WIZ_BANK_KEYS);
+    for (const char* failure : {"lost", "refused"}) {
+        SCOPED_TRACE(failure);
+        user.Next();
+        CloseOnlineWindow(user);
+        user.SeesPage(IDD_WIZ_BANK_KEYS);
+        EXPECT_EQ(medium->keys[KeyId::BankSignature].status, "8");
+        lost = false;
+        bank.answers = {Refusal()};
+    }
+    user.Click(IDCANCEL);
+}
+
 TEST_F(WizBankKeys, FallsBackFromRdh5ToRdh3WhenTheBankHasNoKeyForIt)
 {
     UseProfile("5");

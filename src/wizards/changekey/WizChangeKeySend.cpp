@@ -3,6 +3,7 @@
 #include "framework/WaitCursor.h"
 #include "online/HBCIOnline.h"
 #include "res/ids/Wizards.h"
+#include "support/ErrorBox.h"
 #include "wizards/changekey/ChangeKeyWizard.h"
 
 namespace {
@@ -11,6 +12,22 @@ namespace {
 void SetKeyChangeStatus(const qor::Security& medium, MediumStatus status)
 {
     medium.PutStatus(status);
+}
+
+/// The bank holds the new key. An activation whose answer was lost may have done its work all the same: the
+/// key is then active, or has left its place for the key that it replaces. Only a key that still waits
+/// makes the change fail; the user reads of the lost answer either way.
+void ActivateNewKey(const qor::Security& medium, KeyId key)
+{
+    try {
+        medium.ActivateKey(key);
+    } catch (const _com_error& error) {
+        KeyStatus now = KeyStatus::Unreported;
+        IgnoreComErrors([&] { now = medium.GetKeyStatus(key); });
+        if (now != KeyStatus::Active && now != KeyStatus::Absent)
+            throw;
+        ShowComError(error);
+    }
 }
 
 bool RequestChange(CHBCIOnline& online, const qor::Security& medium)
@@ -28,7 +45,7 @@ bool RequestChange(CHBCIOnline& online, const qor::Security& medium)
         return false;
     }
     for (const KeyId key : kNewUserKeys)
-        medium.ActivateKey(key);
+        ActivateNewKey(medium, key);
     // The bank and the medium hold the new keys now, whether the medium notes the change's end or not.
     ReportComErrors(done);
     return true;

@@ -165,6 +165,22 @@ bool CWizBankKeys::FetchKeys()
 {
     constexpr KeyId kBankKeys[] = {KeyId::BankSignature, KeyId::BankCiphering};
     ResetBankKeys(Medium(), kBankKeys);
+    // A fetch that failed or was refused may have left a part of the bank's keys on the medium, which would
+    // pass for the bank's on a later run. The medium had none before it.
+    bool fetched = false;
+    try {
+        fetched = FetchKeysOnline();
+    } catch (const _com_error&) {
+        ResetBankKeys(Medium(), kBankKeys);
+        throw;
+    }
+    if (!fetched)
+        ResetBankKeys(Medium(), kBankKeys);
+    return fetched;
+}
+
+bool CWizBankKeys::FetchKeysOnline()
+{
     KeyExchange exchange(DialogKind::FetchBankKeys, state_, Sheet().Handle());
     bool fetched = RequestKeys(exchange);
 

@@ -31,6 +31,8 @@ private:
     // Each is false when the keys could not be had, and the user has been told why.
     [[nodiscard]] bool ObtainKeys();
     [[nodiscard]] bool FetchKeys();
+    /// Both keys, in one dialog with the bank, trying RDH-3 where an RDH-5 card finds no key for RDH-5.
+    [[nodiscard]] bool FetchKeysOnline();
     [[nodiscard]] bool RequestKeys(KeyExchange& exchange);
     [[nodiscard]] bool ImportKeyFile(const std::string& path);
 
