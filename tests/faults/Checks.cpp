@@ -99,7 +99,7 @@ void Checks::ExpectNoKeyActivatedUnasked(const Told& told) const
     }
 }
 
-void Checks::ExpectKeysOfBeforeOrTold(const Told& told) const
+void Checks::ExpectKeysOfBeforeOrTold(const Told& told, const std::string& movedToAnotherBank) const
 {
     for (const Medium& medium : Media()) {
         MediumKeys keys;
@@ -109,7 +109,10 @@ void Checks::ExpectKeysOfBeforeOrTold(const Told& told) const
         const MediumKeys& before = keysBefore_.at(medium.name);
         const practice::Record bank = KeyBankRecordOf(medium.userId);
         const std::string heldByTheBank = bank.Get(kBankSignatureKey);
-        const bool movedOn = keys.bankCode != before.bankCode || keys.userId != before.userId;
+        // A medium that names another bank or user, or that the walk has begun to move to another bank, has
+        // no more use for its keys of before.
+        const bool movedOn = keys.bankCode != before.bankCode || keys.userId != before.userId ||
+                             medium.name == movedToAnotherBank;
         const bool locked = bank.Get(kBankState) == kKeysLocked;
         const auto keyOf = [](const MediumKeys& on, KeyId key) {
             const auto found = on.held.find(key);
@@ -129,7 +132,7 @@ void Checks::ExpectKeysOfBeforeOrTold(const Told& told) const
                                           << " is " << Describe(now) << ", where it was " << Describe(then);
             };
             if (then.status == KeyStatus::Active && now.status != KeyStatus::Absent) {
-                ADD_FAILURE() << where() << ": an active key waits again to be activated.";
+                EXPECT_TRUE(movedOn) << where() << ": an active key waits again to be activated.";
             } else if (now.status == KeyStatus::Absent) {
                 EXPECT_TRUE(movedOn || (locked && !IsBankKey(key)))
                     << where() << "; the bank has not locked it, and the medium is still for the same bank "

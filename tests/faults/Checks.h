@@ -41,7 +41,7 @@ public:
     /// the bank holds or that the page which makes them has made; a key is taken away only when the bank has
     /// locked it, or when the medium has gone to another bank or user. The medium names the bank's user as
     /// before, unless it holds other keys of the bank, which came with their name.
-    void ExpectKeysOfBeforeOrTold(const Told& told) const;
+    void ExpectKeysOfBeforeOrTold(const Told& told, const std::string& movedToAnotherBank) const;
 
     /// A signature key that the bank has taken on the walk is still on a medium of its user: a medium that
     /// lets go of keys that the bank holds can no longer sign, nor change its keys.

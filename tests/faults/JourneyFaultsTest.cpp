@@ -159,7 +159,7 @@ protected:
         checks_->ExpectOnlyItsFilesChanged(journey.worksOn());
         checks_->ExpectNoKeyFileLeftUnused(told);
         checks_->ExpectNoKeyActivatedUnasked(told);
-        checks_->ExpectKeysOfBeforeOrTold(told);
+        checks_->ExpectKeysOfBeforeOrTold(told, journey.movesTheKeyFile ? journey.keyFile : "");
         checks_->ExpectTheBanksKeysOnAMedium();
         if (journey.expectTruth) {
             const auto& [bankCode, userId] = TheUserOf(journey);

@@ -427,7 +427,8 @@ const Journey kJourneys[] = {
      "moved.rdh",
      {kWizardNext, kWizardFinish},
      PracticeCard::None,
-     WriteMovedKeyFile},
+     WriteMovedKeyFile,
+     true},
     {"EditingAContact",
      EditBerta,
      [](User& user) {

@@ -53,6 +53,10 @@ struct Journey {
     PracticeCard card = PracticeCard::None;
     /// Adds to the world what the journey alone needs, before its good day.
     void (*prepare)() = nullptr;
+    /// Whether the journey moves its key file to another bank, whose keys the move ends: on any of its walks
+    /// the old ones may be gone, or replaced by new ones, and only a key of the old bank left active under
+    /// the new one counts.
+    bool movesTheKeyFile = false;
 };
 
 void PrintTo(const Journey& journey, std::ostream* out);
