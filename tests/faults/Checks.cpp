@@ -45,6 +45,23 @@ std::vector<Checks::Medium> Checks::Media()
     return media;
 }
 
+std::string Checks::ReadNow(const Medium& medium, MediumKeys& keys) const
+{
+    const std::string path = medium.name == kCardFile ? CardPath() : KeyFilePath(medium.name);
+    std::optional<std::string> content;
+    if (FileExists(path))
+        content = ReadWholeFile(path);
+    Read& last = media_[medium.name];
+    if (!last.done || content != last.content) {
+        last.keys = {};
+        last.failure = FailureOf([&] { last.keys = medium.read(); });
+        last.content = std::move(content);
+        last.done = true;
+    }
+    keys = last.keys;
+    return last.failure;
+}
+
 void Checks::ExpectOnlyItsFilesChanged(const std::vector<std::string>& worksOn) const
 {
     for (const auto& [path, change] : snapshot_.Changes()) {
@@ -82,7 +99,7 @@ void Checks::ExpectNoKeyActivatedUnasked(const Told& told) const
 {
     for (const Medium& medium : Media()) {
         MediumKeys keys;
-        const std::string failure = FailureOf([&] { keys = medium.read(); });
+        const std::string failure = ReadNow(medium, keys);
         EXPECT_EQ(failure, "") << medium.name << " cannot be read.";
         const MediumKeys& before = keysBefore_.at(medium.name);
         const std::string heldByTheBank = KeyBankRecordOf(medium.userId).Get(kBankSignatureKey);
@@ -104,7 +121,7 @@ void Checks::ExpectKeysOfBeforeOrTold(const Told& told, const std::string& moved
     for (const Medium& medium : Media()) {
         MediumKeys keys;
         // One that cannot be read is reported as such.
-        if (!FailureOf([&] { keys = medium.read(); }).empty())
+        if (!ReadNow(medium, keys).empty())
             continue;
         const MediumKeys& before = keysBefore_.at(medium.name);
         const practice::Record bank = KeyBankRecordOf(medium.userId);
@@ -165,7 +182,7 @@ void Checks::ExpectTheBanksKeysOnAMedium() const
     for (const Medium& medium : Media()) {
         const std::string held = KeyBankRecordOf(medium.userId).Get(kBankSignatureKey);
         MediumKeys keys;
-        (void)FailureOf([&] { keys = medium.read(); });
+        (void)ReadNow(medium, keys);
         const auto holds = [&](KeyId key) {
             const auto found = keys.held.find(key);
             return found != keys.held.end() && found->second.modulus == held;
@@ -204,7 +221,7 @@ void Checks::NoteGoodDay(const Told& told)
     goodDayTexts_.push_back(told.PageTexts());
 }
 
-void Checks::ExpectAsOnAGoodDay(const FailingCall& call, const Told& told) const
+void Checks::ExpectAsOnAGoodDay(const FailingCall& call, const Told& told, const Picture& left) const
 {
     if (told.ToldOfAFailure())
         return;
@@ -225,7 +242,7 @@ void Checks::ExpectAsOnAGoodDay(const FailingCall& call, const Told& told) const
         constexpr size_t kShown = 60;
         return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
     };
-    const Picture now = PictureNow();
+    const Picture& now = left;
     const Picture& goodDay = goodDays_.front();
     const Picture& other = goodDays_.back();
     for (const auto& [name, value] : goodDay) {
@@ -270,7 +287,7 @@ Checks::Picture Checks::PictureNow() const
         picture["the registry value " + value] = "changed";
     for (const Medium& medium : Media()) {
         MediumKeys keys;
-        if (!FailureOf([&] { keys = medium.read(); }).empty() || !keys.there)
+        if (!ReadNow(medium, keys).empty() || !keys.there)
             continue;
         for (const auto& [key, held] : keys.held) {
             const std::string name =

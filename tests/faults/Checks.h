@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,14 +48,20 @@ public:
     /// lets go of keys that the bank holds can no longer sign, nor change its keys.
     void ExpectTheBanksKeysOnAMedium() const;
 
+    /// Everything that the checks compare, by name: which files the walk has made, changed or taken away,
+    /// the texts of the components' records among them, each key of each medium, and whom it names.
+    using Picture = std::map<std::string, std::string>;
+    [[nodiscard]] Picture PictureNow() const;
+
     /// Of the world that a good day has left; noted for two good days, so that what differs between them,
     /// such as generated keys, is not held against a walk.
     void NoteGoodDay(const Told& told);
+    [[nodiscard]] bool KnowsTwoGoodDays() const { return goodDays_.size() > 1; }
 
-    /// After a walk that went through although a call that changes what is stored failed: unless an error
-    /// box, an error line or a page that showed something else than on a good day has told the user, the walk
-    /// has left all that the checks compare as a good day leaves it, or the failure has been swallowed.
-    void ExpectAsOnAGoodDay(const FailingCall& call, const Told& told) const;
+    /// After a walk that went through although a call that changes what is stored failed, and has left
+    /// this: unless an error box, an error line or a page that showed something else than on both good days
+    /// has told the user, it is all as a good day leaves it, or the failure has been swallowed.
+    void ExpectAsOnAGoodDay(const FailingCall& call, const Told& told, const Picture& left) const;
 
     /// Each earlier contact still opens its medium.
     static void ExpectEarlierContactsUsable();
@@ -67,11 +74,17 @@ private:
         std::function<MediumKeys()> read;
     };
     [[nodiscard]] static std::vector<Medium> Media();
-
-    /// Everything that the checks compare, by name: which files the walk has made, changed or taken away,
-    /// the texts of the components' records among them, each key of each medium, and whom it names.
-    using Picture = std::map<std::string, std::string>;
-    [[nodiscard]] Picture PictureNow() const;
+    /// Empty when the medium can be read. Opening a key file costs the stretching of its pass phrase, so a
+    /// medium is read again only when its file has changed.
+    std::string ReadNow(const Medium& medium, MediumKeys& keys) const;
+    struct Read {
+        bool done = false;
+        /// Of the medium's file; nothing when it is not there.
+        std::optional<std::string> content;
+        std::string failure;
+        MediumKeys keys;
+    };
+    mutable std::map<std::string, Read> media_;
 
     /// Whether a key of the bank on the medium is one that the user has been told of.
     [[nodiscard]] bool IsFromTheBank(const Told& told, const MediumKeys& keys, KeyId key) const;

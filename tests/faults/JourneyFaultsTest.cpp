@@ -92,12 +92,6 @@ protected:
         ExpectSoundAfter(journey, told, {0, Fault::Before});
         checks_->NoteGoodDay(told);
         checks_->Restore();
-        // Once more, so that what two good days leave differently is known.
-        Told again;
-        EXPECT_TRUE(Walk(journey, {0, Fault::Before}, again))
-            << "The journey goes another way on a second good day.";
-        checks_->NoteGoodDay(again);
-        checks_->Restore();
     }
 
     /// Whether the user got through as on a good day. Either way, every window is closed afterwards.
@@ -224,8 +218,20 @@ TEST_P(JourneyFaults, LeaveNothingHalfDoneAndTellTheUserWhatTheBankDid)
             journey.expectDone();
             // A read whose failure counts as an empty answer is the application's way, where the
             // components leave a value out; only a change that went astray unseen is a swallowed failure.
-            if (call.fault == Fault::After || goodDay_->Changes(call.number))
-                checks_->ExpectAsOnAGoodDay(call, told);
+            if ((call.fault == Fault::After || goodDay_->Changes(call.number)) && !told.ToldOfAFailure()) {
+                const Checks::Picture left = checks_->PictureNow();
+                checks_->Restore();
+                // Once more, the first time that it is needed, so that what two good days leave
+                // differently is known.
+                if (!checks_->KnowsTwoGoodDays()) {
+                    Told again;
+                    EXPECT_TRUE(Walk(journey, {0, Fault::Before}, again))
+                        << "The journey goes another way on a second good day.";
+                    checks_->NoteGoodDay(again);
+                    checks_->Restore();
+                }
+                checks_->ExpectAsOnAGoodDay(call, told, left);
+            }
         }
         checks_->Restore();
         if (!goOn) {
