@@ -83,6 +83,8 @@ use_private_desktops() {
     mkdir -p "$folder"
     export TVQOR_DESKTOPS=$folder
     desktop_pids=()
+    # Those of an earlier run, which may have made more desktops, name displays that are gone.
+    rm -f "$folder"/*/environment
     trap end_private_desktops EXIT
     # The prefixes are made side by side: each takes Wine's first start, a dozen seconds.
     for ((desktop = 0; desktop < count; desktop++)); do
@@ -101,9 +103,12 @@ use_private_desktops() {
             >"$folder/$desktop/environment"
         (
             source "$folder/$desktop/environment"
-            wineserver -p
+            # A server that an earlier run left to this prefix would still draw on that run's display.
+            wineserver -k 2>/dev/null || true
+            wineserver -w
+            wineserver -p || die "Wine's server did not start for $WINEPREFIX."
             # Wine's services inherit the output of the first program, and CTest would wait for them to close it.
-            in_german wineboot >/dev/null 2>&1
+            in_german wineboot >/dev/null 2>&1 || die "Wine did not start in $WINEPREFIX."
         )
     done
     {
