@@ -76,8 +76,8 @@ end_private_desktop() {
 # use_private_desktops <folder> <count>
 #
 # Gives the rest of the script <count> desktops below the folder, each a display and a prefix that nobody
-# else uses, for CTest to lend one to each program that it runs, and ends them all on exit. Writes the
-# resource file that tells CTest of them into the folder, and exports TVQOR_DESKTOPS for scripts/lib/on-desktop.
+# else uses, on which scripts/lib/on-desktop runs each program that CTest starts, and ends them all on exit.
+# Exports TVQOR_DESKTOPS for it.
 use_private_desktops() {
     local folder=$1 count=$2 desktop display pids=()
     mkdir -p "$folder"
@@ -111,13 +111,6 @@ use_private_desktops() {
             in_german wineboot >/dev/null 2>&1 || die "Wine did not start in $WINEPREFIX."
         )
     done
-    {
-        printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktop": ['
-        for ((desktop = 0; desktop < count; desktop++)); do
-            printf '%s{"id": "%d", "slots": 1}' "$([[ $desktop == 0 ]] || echo ,)" "$desktop"
-        done
-        printf ']}]}\n'
-    } >"$folder/resources.json"
 }
 
 end_private_desktops() {
