@@ -275,7 +275,7 @@ public:
             qor::Customer made = practice_.CreateContact(country, BstrToText(bankCode), BstrToText(userId));
             if (lostCreations > 0) {
                 --lostCreations;
-                throw practice::Error(kLost);
+                throw practice::Error(kLostAnswer);
             }
             *contact = made.detach();
         });
@@ -293,8 +293,6 @@ public:
             practice_.RemoveContact(country, BstrToText(bankCode), BstrToText(userId));
         });
     }
-
-    static constexpr const char* kLost = "Die Antwort ist verloren gegangen.";
 
 private:
     qor::Banking practice_ = qor::CreateBankingObject();
@@ -326,7 +324,7 @@ TEST(WizSaveContact, LeavesNoContactOfACreationThatLostItsAnswer)
         User user = gathered.StartOn(IDD_WIZ_SAVE_CONTACT);
         user.Type(IDC_SAVE_CONTACT_NAME, name);
         user.Next();
-        user.Answer(BankingThatLosesAnswers::kLost);
+        user.Answer(kLostAnswer);
         user.SeesPage(IDD_WIZ_SAVE_CONTACT);
         if (example.triesAgain) {
             user.Next();
